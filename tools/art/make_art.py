@@ -1,0 +1,21 @@
+"""Writes every SVG of assets/art (except flags/) from the house palette. Run: python3 make_art.py"""
+
+import sys
+
+import shell_art
+
+try:
+    import cookie_art
+except ImportError:  # cookie art not written yet
+    cookie_art = None
+
+
+def main():
+    shell_art.build()
+    if cookie_art:
+        cookie_art.build()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
