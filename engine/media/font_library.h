@@ -1,0 +1,60 @@
+// Opens the game's fonts from the build's asset folder, one TTF_Font per face, weight and pixel
+// size, kept open for the run. The face follows the text's script (SDL_ttf has no fallback).
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "engine/media/script.h"
+
+struct _TTF_Font;
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine::media {
+
+enum class FontFace { Caption, Sans, Arabic, Thai, Devanagari, CjkJapanese, CjkKorean, CjkChinese };
+
+/// The face that draws `script` in the family `family` ("caption" takes the rounded caption face
+/// for Latin, Cyrillic and Greek; every other family takes Noto Sans). `cjkFace` picks among the
+/// CJK faces (see cjkFaceFor).
+FontFace faceFor(std::string_view family, Script script, FontFace cjkFace = FontFace::CjkChinese);
+
+/// The CJK face of a text: Japanese when it holds kana, Korean when it holds Hangul, else Chinese.
+FontFace cjkFaceFor(std::string_view text);
+
+/// The file (relative to the font folder) and face index of a face.
+struct FontFile {
+  std::string file;
+  long index = 0;
+};
+FontFile fontFileFor(FontFace face, bool bold);
+
+/// Every file fontFileFor can name (the asset build copies these).
+std::vector<std::string> allFontFiles();
+
+class FontLibrary {
+ public:
+  /// `fontDir` holds the files of allFontFiles(). Throws std::runtime_error if SDL_ttf fails.
+  explicit FontLibrary(std::string fontDir);
+  ~FontLibrary();
+  FontLibrary(const FontLibrary&) = delete;
+  FontLibrary& operator=(const FontLibrary&) = delete;
+
+  /// The font for a face, weight and size in whole pixels (clamped to >= 1), with `script` set
+  /// for shaping and the direction that script reads in. Throws std::runtime_error naming the
+  /// file when it cannot be opened. The font stays owned by the library.
+  /// `runText` refines the CJK script tag (Hangul or Han); `style` is a TTF_STYLE_* mask.
+  TTF_Font* font(FontFace face, bool bold, int pixelSize, Script script,
+                 std::string_view runText = {}, int style = 0);
+
+  const std::string& fontDir() const { return fontDir_; }
+
+ private:
+  std::string fontDir_;
+  std::map<std::tuple<int, bool, int>, TTF_Font*> fonts_;
+};
+
+}  // namespace engine::media

@@ -1,0 +1,52 @@
+// One SVG symbol file: its geometry in SVG user units (the registration point is the origin of the
+// user space) and rasterization with librsvg + cairo. Used by the runtime and by the build tool
+// that writes the symbol manifest, so it depends on nothing but librsvg and cairo.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/media/image.h"
+
+namespace engine::media {
+
+/// A rectangle in SVG user units.
+struct SvgRect {
+  double x = 0;
+  double y = 0;
+  double width = 0;
+  double height = 0;
+};
+
+class SvgDocument {
+ public:
+  /// Loads and parses a file. Throws std::runtime_error naming the file when it is missing,
+  /// unreadable, not SVG, or has no size (no viewBox and no width/height).
+  static SvgDocument load(const std::string& path);
+  /// Parses SVG text held in memory; `name` names it in errors.
+  static SvgDocument parse(const std::string& data, const std::string& name);
+
+  SvgDocument(SvgDocument&&) noexcept;
+  SvgDocument& operator=(SvgDocument&&) noexcept;
+  ~SvgDocument();
+
+  /// The viewBox (or 0, 0, width, height when it has none).
+  const SvgRect& viewBox() const { return viewBox_; }
+  /// The drawn geometry (ink, strokes included) clipped to the viewBox; the viewBox if nothing is
+  /// drawn.
+  const SvgRect& bounds() const { return bounds_; }
+
+  /// Rasterizes the symbol's bounds at `scale` pixels per unit. The image's origin is the bounds'
+  /// top-left corner snapped outwards to whole pixels. Throws naming the file if cairo fails.
+  Image rasterize(double scale) const;
+
+ private:
+  SvgDocument() = default;
+  struct Handle;
+  std::unique_ptr<Handle> handle_;
+  std::string name_;
+  SvgRect viewBox_;
+  SvgRect bounds_;
+};
+
+}  // namespace engine::media
