@@ -1,0 +1,195 @@
+#include "engine/platform/image_codec.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <mutex>
+
+namespace engine::platform {
+namespace {
+
+enum class Format { Unknown, Png, Jpeg };
+
+struct Header {
+  Format format = Format::Unknown;
+  uint32_t width = 0;
+  uint32_t height = 0;
+};
+
+uint32_t bigEndian32(const uint8_t* p) {
+  return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
+}
+uint32_t bigEndian16(const uint8_t* p) {
+  return (uint32_t(p[0]) << 8) | p[1];
+}
+
+// Reads the dimensions from the header alone, so an oversize image is refused before any pixel
+// memory is taken.
+Header readHeader(std::span<const uint8_t> bytes) {
+  Header header;
+  static constexpr uint8_t kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (bytes.size() >= 24 && std::memcmp(bytes.data(), kPngSignature, 8) == 0) {
+    if (std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) return header;
+    header.format = Format::Png;
+    header.width = bigEndian32(bytes.data() + 16);
+    header.height = bigEndian32(bytes.data() + 20);
+    return header;
+  }
+  if (bytes.size() < 4 || bytes[0] != 0xFF || bytes[1] != 0xD8) return header;
+  size_t i = 2;
+  while (i + 4 <= bytes.size()) {
+    if (bytes[i] != 0xFF) return header;  // lost the marker chain: not a JPEG we can read
+    const uint8_t marker = bytes[i + 1];
+    if (marker == 0xFF) {  // fill byte
+      ++i;
+      continue;
+    }
+    if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {  // markers without a length
+      i += 2;
+      continue;
+    }
+    if (marker == 0xD9 || marker == 0xDA) return header;  // end or scan before any frame
+    const size_t length = bigEndian16(bytes.data() + i + 2);
+    if (length < 2) return header;
+    const bool frame =
+        marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    if (frame) {
+      if (i + 9 > bytes.size() || length < 7) return header;
+      header.format = Format::Jpeg;
+      header.height = bigEndian16(bytes.data() + i + 5);
+      header.width = bigEndian16(bytes.data() + i + 7);
+      return header;
+    }
+    i += 2 + length;
+  }
+  return header;
+}
+
+void initImageLibrary() {
+  static std::once_flag once;
+  std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+}
+
+// An SDL_RWops that appends what is written to a byte vector.
+struct VectorSink {
+  std::vector<uint8_t>* out;
+  size_t position = 0;
+};
+
+Sint64 sinkSize(SDL_RWops* rw) {
+  return Sint64(static_cast<VectorSink*>(rw->hidden.unknown.data1)->out->size());
+}
+Sint64 sinkSeek(SDL_RWops* rw, Sint64 offset, int whence) {
+  auto* sink = static_cast<VectorSink*>(rw->hidden.unknown.data1);
+  Sint64 base = 0;
+  if (whence == RW_SEEK_CUR) base = Sint64(sink->position);
+  if (whence == RW_SEEK_END) base = Sint64(sink->out->size());
+  const Sint64 target = base + offset;
+  if (target < 0) return -1;
+  sink->position = size_t(target);
+  return target;
+}
+size_t sinkRead(SDL_RWops*, void*, size_t, size_t) {
+  return 0;
+}
+size_t sinkWrite(SDL_RWops* rw, const void* data, size_t size, size_t count) {
+  auto* sink = static_cast<VectorSink*>(rw->hidden.unknown.data1);
+  const size_t total = size * count;
+  if (sink->position + total > sink->out->size()) sink->out->resize(sink->position + total);
+  std::memcpy(sink->out->data() + sink->position, data, total);
+  sink->position += total;
+  return count;
+}
+int sinkClose(SDL_RWops* rw) {
+  SDL_FreeRW(rw);
+  return 0;
+}
+
+}  // namespace
+
+ImageDecode decodeImage(std::span<const uint8_t> bytes, size_t maxPixels) {
+  ImageDecode result;
+  const Header header = readHeader(bytes);
+  if (header.format == Format::Unknown) {
+    result.error = "not a PNG or JPEG image";
+    return result;
+  }
+  if (header.width == 0 || header.height == 0) {
+    result.error = "image has no pixels";
+    return result;
+  }
+  if (size_t(header.width) * header.height > maxPixels) {
+    result.error = "image of " + std::to_string(header.width) + "x" +
+                   std::to_string(header.height) + " exceeds the pixel cap";
+    return result;
+  }
+  initImageLibrary();
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+  if (!rw) {
+    result.error = SDL_GetError();
+    return result;
+  }
+  SDL_Surface* loaded = IMG_LoadTyped_RW(rw, 1, header.format == Format::Png ? "PNG" : "JPG");
+  if (!loaded) {
+    result.error = std::string("cannot decode image: ") + IMG_GetError();
+    return result;
+  }
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (!rgba) {
+    result.error = std::string("cannot convert image: ") + SDL_GetError();
+    return result;
+  }
+  if (rgba->w <= 0 || rgba->h <= 0 || size_t(rgba->w) * size_t(rgba->h) > maxPixels) {
+    SDL_FreeSurface(rgba);
+    result.error = "decoded image exceeds the pixel cap";
+    return result;
+  }
+  Image image;
+  image.width = rgba->w;
+  image.height = rgba->h;
+  image.pixels.resize(size_t(image.width) * image.height * 4);
+  SDL_LockSurface(rgba);
+  for (int y = 0; y < image.height; ++y) {
+    std::memcpy(image.pixels.data() + size_t(y) * image.width * 4,
+                static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * rgba->pitch,
+                size_t(image.width) * 4);
+  }
+  SDL_UnlockSurface(rgba);
+  SDL_FreeSurface(rgba);
+  result.image = std::move(image);
+  return result;
+}
+
+std::optional<std::vector<uint8_t>> encodePng(const Image& image) {
+  if (image.width <= 0 || image.height <= 0 ||
+      image.pixels.size() != size_t(image.width) * image.height * 4) {
+    return std::nullopt;
+  }
+  initImageLibrary();
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.pixels.data()), image.width,
+                                         image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return std::nullopt;
+  std::vector<uint8_t> out;
+  VectorSink sink{&out};
+  SDL_RWops* rw = SDL_AllocRW();
+  if (!rw) {
+    SDL_FreeSurface(surface);
+    return std::nullopt;
+  }
+  rw->type = SDL_RWOPS_UNKNOWN;
+  rw->hidden.unknown.data1 = &sink;
+  rw->size = sinkSize;
+  rw->seek = sinkSeek;
+  rw->read = sinkRead;
+  rw->write = sinkWrite;
+  rw->close = sinkClose;
+  const int status = IMG_SavePNG_RW(surface, rw, 1);
+  SDL_FreeSurface(surface);
+  if (status != 0 || out.empty()) return std::nullopt;
+  return out;
+}
+
+}  // namespace engine::platform
