@@ -141,7 +141,8 @@ class HtmlWalker {
     if (block) blockBreak(style);
     if (el.tag == GUMBO_TAG_LI) {
       append("\u2022 ", style);
-      atLineStart_ = true;  // the bullet's space swallows leading white space
+      atLineStart_ = false;
+      lastWasSpace_ = true;  // the bullet's space swallows leading white space
     }
     walkChildren(&el.children, style);
     if (block) blockBreak(style);
@@ -171,14 +172,15 @@ class HtmlWalker {
   }
 
   void text(std::string_view raw, const SpanStyle& style) {
+    // White space collapses to one space, kept in the style of the text it stands in.
     std::string out;
     for (char c : raw) {
       if (std::isspace(static_cast<unsigned char>(c))) {
-        if (!atLineStart_ && !pendingSpace_) pendingSpace_ = true;
+        if (!atLineStart_ && !lastWasSpace_) out += ' ';
+        lastWasSpace_ = true;
         continue;
       }
-      if (pendingSpace_) out += ' ';
-      pendingSpace_ = false;
+      lastWasSpace_ = false;
       atLineStart_ = false;
       out += c;
     }
@@ -186,20 +188,21 @@ class HtmlWalker {
   }
 
   void newline(const SpanStyle& style) {
+    if (!spans_.empty() && !spans_.back().text.empty() && spans_.back().text.back() == ' ')
+      spans_.back().text.pop_back();
     append("\n", style);
     atLineStart_ = true;
-    pendingSpace_ = false;
+    lastWasSpace_ = true;
   }
 
   void blockBreak(const SpanStyle& style) {
     if (!atLineStart_) newline(style);
-    pendingSpace_ = false;
   }
 
   const StyleSheet* sheet_;
   std::vector<TextSpan> spans_;
   bool atLineStart_ = true;
-  bool pendingSpace_ = false;
+  bool lastWasSpace_ = true;
 };
 
 }  // namespace

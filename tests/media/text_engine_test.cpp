@@ -1,0 +1,197 @@
+#include "engine/media/text_engine.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace engine::media {
+namespace {
+
+using display::TextAlign;
+using display::TextFormat;
+
+TextEngine& engine() {
+  static TextEngine e(COOKING_ASSET_DIR "/fonts");
+  return e;
+}
+
+TextFormat format(float size, bool bold = false, std::string font = "caption") {
+  TextFormat f;
+  f.size = size;
+  f.bold = bold;
+  f.font = std::move(font);
+  return f;
+}
+
+TEST(TextEngine, SizeIsWholePointsAtLeastOne) {
+  const float one = engine().layout("Hello", format(1), 0).width;
+  for (float size : {0.0f, -5.0f, 0.4f, 1.4f})
+    EXPECT_EQ(engine().layout("Hello", format(size), 0).width, one) << size;
+  EXPECT_EQ(engine().layout("Hello", format(20.4f), 0).width,
+            engine().layout("Hello", format(20), 0).width);
+  EXPECT_GT(engine().layout("Hello", format(40), 0).width,
+            engine().layout("Hello", format(20), 0).width * 1.8f);
+}
+
+TEST(TextEngine, BoldUsesTheBoldFace) {
+  EXPECT_GT(engine().layout("Cooking time", format(30, true, "sans"), 0).width,
+            engine().layout("Cooking time", format(30, false, "sans"), 0).width);
+  // The caption face keeps its advances in bold but draws heavier strokes.
+  const auto bold = engine().layoutPlain("Cooking time", format(30, true), 0);
+  const auto regular = engine().layoutPlain("Cooking time", format(30), 0);
+  EXPECT_GT(countOpaque(engine().render(bold, 1, {}), 128),
+            countOpaque(engine().render(regular, 1, {}), 128) * 5 / 4);
+}
+
+TEST(TextEngine, ExplicitBreaksMakeLines) {
+  struct Case {
+    const char* text;
+    size_t lines;
+  };
+  for (const Case& c : {Case{"one", 1}, Case{"one\ntwo", 2}, Case{"one\r\ntwo", 2},
+                        Case{"one\rtwo", 2}, Case{"one\n\ntwo", 3}, Case{"one\n", 2}}) {
+    const auto m = engine().layout(c.text, format(20), 0);
+    ASSERT_EQ(m.lines.size(), c.lines) << c.text;
+    float height = 0;
+    for (const auto& line : m.lines) {
+      EXPECT_GT(line.height, 10) << c.text;  // an empty line keeps the font's height
+      height += line.height;
+    }
+    EXPECT_FLOAT_EQ(m.height, height) << c.text;
+  }
+  const auto m = engine().layout("one\ntwo", format(20), 0);
+  EXPECT_EQ(m.lines[0].text, "one");
+  EXPECT_EQ(m.lines[1].text, "two");
+}
+
+TEST(TextEngine, LeadingGoesBetweenLines) {
+  TextFormat f = format(20);
+  const float plain = engine().layout("a\nb\nc", f, 0).height;
+  f.leading = 5;
+  EXPECT_FLOAT_EQ(engine().layout("a\nb\nc", f, 0).height, plain + 10);
+}
+
+TEST(TextEngine, WrapsAtSpacesWithinTheWidth) {
+  const char* text = "the quick brown fox jumps over the lazy dog";
+  const auto one = engine().layout(text, format(20), 0);
+  ASSERT_EQ(one.lines.size(), 1u);
+  const auto wrapped = engine().layout(text, format(20), 150);
+  EXPECT_GT(wrapped.lines.size(), 2u);
+  std::string joined;
+  for (const auto& line : wrapped.lines) {
+    EXPECT_LE(line.width, 150) << line.text;
+    EXPECT_NE(line.text.back(), ' ');
+    joined += (joined.empty() ? "" : " ") + line.text;
+  }
+  EXPECT_EQ(joined, text);
+  // A word wider than the width stands on its own line rather than vanishing.
+  const auto longWord = engine().layout("a supercalifragilistic b", format(20), 40);
+  ASSERT_EQ(longWord.lines.size(), 3u);
+  EXPECT_EQ(longWord.lines[1].text, "supercalifragilistic");
+}
+
+TEST(TextEngine, CjkWrapsBetweenCharacters) {
+  const auto m = engine().layout("日本語のテキストを折り返す", format(20), 60);
+  EXPECT_GE(m.lines.size(), 3u);
+  for (const auto& line : m.lines) EXPECT_LE(line.width, 60);
+}
+
+TEST(TextEngine, ShapesEachScriptWithItsOwnFont) {
+  // Shaped text is narrower than its letters set apart: Arabic joins, Devanagari forms conjuncts.
+  struct Case {
+    const char* joined;
+    std::vector<const char*> parts;
+  };
+  for (const Case& c : {Case{"ببب", {"ب", "ب", "ب"}}, Case{"क्ष", {"क", "्", "ष"}}}) {
+    float sum = 0;
+    for (const char* part : c.parts) sum += engine().layout(part, format(40), 0).width;
+    EXPECT_LT(engine().layout(c.joined, format(40), 0).width, sum * 0.9f) << c.joined;
+  }
+  const RichLayout mixed = engine().layoutPlain("Hi مرحبا ไทย 日本", format(30), 0);
+  ASSERT_EQ(mixed.lines.size(), 1u);
+  std::vector<FontFace> faces;
+  for (const auto& run : mixed.lines[0].runs) faces.push_back(run.face);
+  EXPECT_EQ(faces, (std::vector{FontFace::Caption, FontFace::Arabic, FontFace::Thai,
+                                FontFace::CjkChinese}));
+  EXPECT_EQ(engine().layoutPlain("ひらがな", format(20), 0).lines[0].runs[0].face,
+            FontFace::CjkJapanese);
+  EXPECT_EQ(engine().layoutPlain("Text", format(20, false, "sans"), 0).lines[0].runs[0].face,
+            FontFace::Sans);
+}
+
+TEST(TextEngine, RightToLeftLinesPlaceRunsRightToLeft) {
+  // Arabic first, then a number: the number stands to the left of the Arabic word.
+  const RichLayout laid = engine().layoutPlain("عدد 12", format(30), 0);
+  const auto& runs = laid.lines[0].runs;
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_EQ(runs[0].script, Script::Latin);
+  EXPECT_EQ(runs[1].script, Script::Arabic);
+  EXPECT_LT(runs[0].x, runs[1].x);
+  EXPECT_EQ(laid.lines[0].text, "عدد 12");
+}
+
+TEST(TextEngine, AlignmentOffsetsLinesInTheBox) {
+  TextFormat f = format(20);
+  for (TextAlign align : {TextAlign::Left, TextAlign::Center, TextAlign::Right}) {
+    f.align = align;
+    const RichLayout laid = engine().layoutPlain("short\nmuch longer line", f, 0);
+    const float room = 400 - laid.lines[0].width;
+    const float expected = align == TextAlign::Left     ? 0
+                           : align == TextAlign::Center ? room / 2
+                                                        : room;
+    EXPECT_FLOAT_EQ(laid.lineOffset(0, 400), expected);
+  }
+}
+
+TEST(TextEngine, RendersTextWhereItWasLaidOut) {
+  const RichLayout laid = engine().layoutPlain("Cookies", format(40, true), 0);
+  for (float scale : {1.0f, 2.0f}) {
+    TextRenderOptions options;
+    const Image image = engine().render(laid, scale, options);
+    EXPECT_EQ(image.width, int(std::ceil((laid.width + 4) * scale)));
+    const int opaque = countOpaque(image, 128);
+    EXPECT_GT(opaque, 100 * scale * scale);
+    // Nothing in the gutter on the left.
+    for (int y = 0; y < image.height; ++y) EXPECT_EQ(image.alphaAt(0, y), 0);
+  }
+  TextRenderOptions outlined;
+  outlined.outlineColor = 0xFF000000;
+  outlined.outlineWidth = 3;
+  const Image plain = engine().render(laid, 1, {});
+  const Image withOutline = engine().render(laid, 1, outlined);
+  EXPECT_GT(countOpaque(withOutline, 128), countOpaque(plain, 128) * 3 / 2);
+}
+
+TEST(TextEngine, TallFieldRendersOnlyItsVisibleBand) {
+  std::string text;
+  for (int i = 0; i < 200; ++i) text += "line " + std::to_string(i) + "\n";
+  const RichLayout laid = engine().layoutPlain(text, format(20), 0);
+  TextRenderOptions options;
+  options.boxWidth = 300;
+  options.boxHeight = 15000;
+  options.scrollY = 100;
+  options.visibleTop = 0;
+  options.visibleBottom = 400;
+  const Image band = engine().render(laid, 1, options);
+  EXPECT_EQ(band.height, 400);
+  EXPECT_GT(countOpaque(band, 128), 200);
+  options.visibleTop = 14000;
+  options.visibleBottom = 14400;
+  EXPECT_EQ(countOpaque(engine().render(laid, 1, options)), 0);  // past the end of the text
+}
+
+TEST(TextEngine, MissingFontIsAnErrorNamingTheFile) {
+  TextEngine broken("/nonexistent/fonts");
+  try {
+    broken.layout("x", format(20), 0);
+    FAIL() << "expected an error";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("/nonexistent/fonts/Comfortaa-Regular.ttf"),
+              std::string::npos)
+        << e.what();
+  }
+}
+
+}  // namespace
+}  // namespace engine::media
