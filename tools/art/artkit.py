@@ -272,3 +272,11 @@ def rounded_poly_path(pts, r):
         d.append(("M" if i == 0 else "L") + "%s %s" % (fmt(a[0]), fmt(a[1])))
         d.append("Q%s %s %s %s" % (fmt(float(p1[0])), fmt(float(p1[1])), fmt(b[0]), fmt(b[1])))
     return " ".join(d) + " Z"
+
+
+def rrect_d(x, y, w, h, r):
+    """Path data of a rounded rectangle (for frames with holes, fill-rule evenodd)."""
+    return ("M%s %s H%s A%s %s 0 0 1 %s %s V%s A%s %s 0 0 1 %s %s H%s A%s %s 0 0 1 %s %s V%s "
+            "A%s %s 0 0 1 %s %s Z" % tuple(fmt(float(v)) for v in (
+                x + r, y, x + w - r, r, r, x + w, y + r, y + h - r, r, r, x + w - r, y + h, x + r,
+                r, r, x, y + h - r, y + r, r, r, x + r, y)))

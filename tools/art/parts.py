@@ -139,25 +139,27 @@ def hand(doc, sleeve="blue", pressed=False):
     """A friendly pointing hand, index finger up, fingertip at the origin."""
     fy = 8 if pressed else 0  # pressed: the finger bends a little, fingertip stays
     parts = [
-        rr(-36, 86 - fy, 128, 120, 46),          # palm
-        ee(44, 92 - fy, 22, 26),                  # middle finger knuckle
-        ee(72, 100 - fy, 20, 24),                 # ring finger knuckle
-        ee(94, 116 - fy, 16, 20),                 # little finger knuckle
-        rr(-24, -2, 48, 150, 24),                 # index finger
-        ee(-44, 150 - fy, 22, 36, -35),           # thumb
+        rr(-32, 84 - fy, 112, 112, 44),          # palm
+        ee(40, 92 - fy, 20, 24),                  # middle finger knuckle
+        ee(64, 100 - fy, 18, 22),                 # ring finger knuckle
+        ee(82, 116 - fy, 14, 18),                 # little finger knuckle
+        rr(-22, -2, 44, 150, 22),                 # index finger
+        ee(-40, 140 - fy, 20, 36, -40),           # thumb
+        rr(-14, 170 - fy, 80, 40, 16),            # wrist
     ]
     out = [blob(doc, parts, "skin", grad_span=(-10, 210))]
     dk = col("skin", "dark")
     # knuckle creases and nail
-    out.append(stroke_path("M32 %s Q44 %s 56 %s" % (70 - fy, 64 - fy, 70 - fy), dk, 3))
-    out.append(stroke_path("M60 %s Q72 %s 84 %s" % (80 - fy, 74 - fy, 80 - fy), dk, 3))
-    out.append(stroke_path("M-10 40 Q0 44 10 40", dk, 3))
-    out.append(el("path", d="M-12 10 Q-12 -2 0 -2 Q12 -2 12 10 L12 20 Q0 24 -12 20 Z",
+    out.append(stroke_path("M30 %s Q40 %s 50 %s" % (72 - fy, 66 - fy, 72 - fy), dk, 3))
+    out.append(stroke_path("M54 %s Q64 %s 74 %s" % (82 - fy, 76 - fy, 82 - fy), dk, 3))
+    out.append(stroke_path("M-9 40 Q0 44 9 40", dk, 3))
+    out.append(stroke_path("M-22 %s Q-12 %s -6 %s" % (120 - fy, 130 - fy, 150 - fy), dk, 3))
+    out.append(el("path", d="M-11 10 Q-11 -1 0 -1 Q11 -1 11 10 L11 19 Q0 23 -11 19 Z",
                   fill="#FFF3EA", stroke=dk, stroke_width=2.5, stroke_linejoin="round"))
-    out.append(highlight(-6, 70, 7, 30, 0.35))
+    out.append(highlight(-6, 70, 6, 28, 0.35))
     # sleeve cuff
-    out.append(rect(doc, -40, 196 - fy, 138, 52, 20, sleeve))
-    out.append(highlight(20, 208 - fy, 46, 7, 0.35))
+    out.append(rect(doc, -26, 200 - fy, 104, 46, 20, sleeve))
+    out.append(highlight(18, 211 - fy, 34, 6, 0.35))
     return out
 
 

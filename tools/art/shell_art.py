@@ -257,23 +257,23 @@ def dialogs():
     # leave panel: caption area at the top, Yes at lower left, No at lower right
     d = Doc(0, 0, pw, ph)
     d.add(panel(d, pw, ph))
-    d.add(el("rect", x=140, y=80, width=pw - 280, height=200, rx=36, fill="#FFFFFF",
+    d.add(el("rect", x=140, y=56, width=pw - 280, height=190, rx=36, fill="#FFFFFF",
              opacity=0.6))
     d.add(stars(d, [(90, 90), (pw - 90, 90)], r=26))
     d.save("shell/leave_panel")
     for name, c, icon in [("leave_yes", "leaf", tick_icon), ("leave_no", "tomato", cross_icon)]:
-        d = centred(240, 240)
-        d.add(button_disc(d, 100, c))
-        d.add(g(icon(120, col(c, "dark")), transform="translate(0 -4)"))
+        d = centred(200, 200)
+        d.add(button_disc(d, 80, c))
+        d.add(g(icon(100, col(c, "dark")), transform="translate(0 -3)"))
         d.save("shell/" + name)
     # resume panel: a big play sign in the middle, caption area above it
     d = Doc(0, 0, pw, ph)
     d.add(panel(d, pw, ph, "sky", "blue"))
-    d.add(el("rect", x=140, y=70, width=pw - 280, height=170, rx=36, fill="#FFFFFF",
+    d.add(el("rect", x=140, y=50, width=pw - 280, height=160, rx=36, fill="#FFFFFF",
              opacity=0.6))
-    d.add(g(button_disc(d, 130, "leaf"), transform="translate(%s 470)" % fmt(pw / 2)))
-    d.add(g([play_triangle(140, col("leaf", "dark"))],
-            transform="translate(%s 470)" % fmt(pw / 2)))
+    d.add(g(button_disc(d, 105, "leaf"), transform="translate(%s 330)" % fmt(pw / 2)))
+    d.add(g([play_triangle(115, col("leaf", "dark"))],
+            transform="translate(%s 330)" % fmt(pw / 2)))
     d.save("shell/resume_panel")
 
 

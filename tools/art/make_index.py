@@ -1,0 +1,204 @@
+"""Writes docs/art.md: every symbol of assets/art (but flags/) with its size and registration point.
+
+Run after make_art.py: python3 make_index.py
+"""
+
+import os
+import re
+
+from artkit import ART, ROOT
+
+DESC = {
+    # shell screens
+    "shell/preloader_bg": "timed preloader screen: sky, clouds, a bowl, stars",
+    "shell/loadbar_frame": "progress bar frame (`loadbar`); the 640-long track starts at the "
+                           "origin and runs to x 640",
+    "shell/loadbar_fill": "progress bar fill (`bar`), registered at its left end so that scaling x "
+                          "from 0 to 1 fills it; place at the frame's origin",
+    "shell/title_bg": "title screen: a kitchen with bunting and a table of the six dishes; keep "
+                      "the Play button around (640, 300)",
+    "shell/play_btn": "big Play button (`play_btn`): a green disc with a play triangle",
+    "shell/privacy_btn": "privacy-policy button: a shield on a blue disc",
+    "shell/language_btn": "language button: a globe on a green disc",
+    "shell/modeselect_bg": "mode-select screen: mint with dots, bunting, two shelves for the "
+                           "recipe buttons (button centres at y about 190 and 490)",
+    "shell/mode1": "recipe button 1 (`mode1`): a chocolate-chip cookie",
+    "shell/mode2": "recipe button 2: an ice lolly",
+    "shell/mode3": "recipe button 3: a layer cake with a cherry",
+    "shell/mode4": "recipe button 4: a cupcake",
+    "shell/mode5": "recipe button 5: a round brioche bun",
+    "shell/mode6": "recipe button 6: a glazed braided pastry",
+    "shell/bg1": "kitchen of the cookie recipe: cream wall, tomato cabinets",
+    "shell/bg2": "kitchen of the ice recipe: mint wall, blue cabinets",
+    "shell/bg3": "kitchen of the cake recipe: pink wall, rose cabinets",
+    "shell/bg4": "kitchen of the cupcake recipe: lavender wall, berry cabinets",
+    "shell/bg5": "kitchen of the brisko recipe: sky wall, orange cabinets",
+    "shell/bg6": "kitchen of the second brisko recipe: lemon wall, green cabinets",
+    "shell/curtain": "the curtain of the curtain swap: red cloth with a gold scalloped hem; "
+                     "slide it from y -1500 (up) to y 0 (covering)",
+    "shell/next_btn": "Next button (`next_bt`): a big orange arrow",
+    "shell/more_btn": "more-games button (`more_btn`): four little game tiles",
+    "shell/music_on": "music toggle (`mute_mc`) frame 1, music on: a note",
+    "shell/music_off": "music toggle frame 2, music off: a crossed note",
+    "shell/sound_on": "effects toggle (`sound_mc`) frame 1, on: a speaker",
+    "shell/sound_off": "effects toggle frame 2, off: a crossed speaker",
+    "shell/leave_panel": "leave dialog panel (`leave_ui`) at the 1269 x 765 design size; caption "
+                         "area (for `leave_txt`) x 140-1129, y 56-246; put Yes at (420, 355) and "
+                         "No at (849, 355); the promotion banner takes x 230-1030, y 459-729",
+    "shell/leave_yes": "leave dialog Yes (`leaveui_yes`): a green tick; `yes_txt` under it",
+    "shell/leave_no": "leave dialog No (`leaveui_no`): a red cross; `no_txt` under it",
+    "shell/resume_panel": "resume dialog panel (`resume_ui`), 1269 x 765: caption area "
+                          "(`resume_txt`) x 140-1129, y 50-210, a big play sign at (634.5, 330); "
+                          "the promotion banner takes x 230-1030, y 459-729",
+    "shell/privacy_window": "privacy window frame (`McWin`), registered at its centre (the window "
+                            "is placed at the stage centre); paper area x -500 to 420, y -350 to "
+                            "350 for `txt`; close button at (505, -355) (over the corner), scroll track at (475, 0)",
+    "shell/privacy_track": "privacy scroll track, centred at x 0; the knob runs on it from y -260 "
+                           "to 295",
+    "shell/privacy_knob": "privacy scroll knob (`btnScroll`)",
+    "shell/privacy_close": "privacy close button (`btnClose`): a red cross",
+    "shell/hint_hand": "the hint hand (`hand_mc`): pointing up, fingertip at the origin",
+    # gesture hints
+    "shell/hint/hand_press": "hint hand pressing (finger slightly bent): the hold and tap "
+                             "frames; fingertip at the origin",
+    "shell/hint/device_body": "tablet of the tilt and shake hints (rotate it about its centre)",
+    "shell/hint/device_hand_left": "hand holding the tablet's left side (place at (-150, 0) of "
+                                   "the tablet, rotate with it)",
+    "shell/hint/device_hand_right": "hand holding the tablet's right side (at (150, 0))",
+    "shell/hint/arrow_tilt": "curved arrow over the tablet, clockwise (tilt right); centre of its "
+                             "circle at the origin, put it at the tablet's centre",
+    "shell/hint/arrow_tilt_back": "curved arrow, anticlockwise (tilt back)",
+    "shell/hint/arrow_shake": "two-headed arrow of the shake hint (under the tablet)",
+    "shell/hint/shake_marks": "motion marks beside a shaken tablet or egg (mirror for the other "
+                              "side)",
+    "shell/hint/press_rings": "rings around a held finger (hold to mix); scale them up in a loop",
+    "shell/hint/tap_burst": "rays of a tap (tap a piece, press a button)",
+    "shell/hint/piece": "a piece to tap (a fruit slice)",
+    "shell/hint/blender": "blender of the blender-button hint; its button goes at (0, 60)",
+    "shell/hint/blender_button": "the blender's button (pressed: scale 0.9)",
+    "shell/hint/egg": "egg of the egg-shake hint",
+    "shell/hint/spray_can": "spray can of the spray hint; nozzle at (6, -130)",
+    "shell/hint/spray_mist": "spray mist, registered at the nozzle end (left), spreading right",
+    "shell/hint/stir_bowl": "bowl seen from above with a swirl (stir hint)",
+    "shell/hint/spoon": "wooden spoon, tip at the origin (move it round the stir bowl)",
+    "shell/hint/pan": "frying pan of the pan-tool hint",
+    "shell/hint/pan_tool": "spatula, blade tip at the origin",
+    "shell/hint/bite_whole": "bite hint, frame A: a whole cookie",
+    "shell/hint/bite_bitten": "bite hint, frame B: the cookie with a bite out of it",
+    "shell/hint/mouth": "an open mouth for the bite hint",
+    # cookie
+    "cookie/shop_bg": "shop (`store` frame 1): awning, a shelf unit x 190-1270 with four boards "
+                      "whose tops are at y 218, 366, 514, 662 (goods stand at board top - 52)",
+    "cookie/checkout_bg": "checkout (`store` frame 2): counter with a belt at y 430-490",
+    "cookie/basket_back": "basket (`bucket`), back layer: handle and the inside; registered at "
+                          "the centre of its mouth",
+    "cookie/basket_front": "basket, front layer (goods `item1`..`item10` go between back and "
+                           "front, at y about -30)",
+    "cookie/scanner": "checkout scanner (`scaner`); `objj` shows the scanned good at the origin "
+                      "(window x -80 to 80, y -20 to 110), the green screen above",
+    "cookie/scanner_beam": "the scanner's red beam, flashed over the window",
+    "cookie/receipt": "receipt (`paper`), registered at its top centre; scale y from 0 to 1 or "
+                      "slide it down to print",
+    "cookie/badge_yes": "right-pick badge (`yes_mc`): a green star with a tick",
+    "cookie/badge_wrong": "wrong-pick badge (`wrong_mc`): a red cross sign",
+    "cookie/bowl_back": "mixing bowl, back layer (rim and inside); registered at the rim centre; "
+                        "rim 340 x 88",
+    "cookie/bowl_front": "mixing bowl, front layer (ingredients go between back and front)",
+    "cookie/bowl_fill_flour": "flour heap in the bowl (between the layers, at the rim centre; "
+                              "move it up to raise the level)",
+    "cookie/bowl_fill_sugar": "sugar heap in the bowl",
+    "cookie/bowl_fill_milk": "milk surface in the bowl",
+    "cookie/bowl_fill_dough": "dough with a mixing swirl",
+    "cookie/bowl_fill_chocolate": "chocolate dough",
+    "cookie/egg_yolk": "an opened egg (white and yolk) lying in the bowl",
+    "cookie/stream_powder": "a powder pour stream, registered at its top (the spout)",
+    "cookie/stream_milk": "a milk pour stream, registered at its top",
+    "cookie/spoon": "wooden mixing spoon, bowl of the spoon at the origin end (tip at y 28)",
+    "cookie/egg": "an egg (`egg`, the eggs of the tray at scale 0.8)",
+    "cookie/egg_cracked": "the egg with a crack",
+    "cookie/egg_half_top": "top shell half, registered at the break line",
+    "cookie/egg_half_bottom": "bottom shell half, registered at the break line",
+    "cookie/egg_tray": "egg tray (item 3), back layer; eggs `egg1`..`egg3` at (-90, -40), "
+                       "(0, -40), (90, -40) at scale 0.8",
+    "cookie/egg_tray_front": "egg tray, front layer (over the eggs)",
+    "cookie/oven_body": "oven (`ovan`) body, registered top-left, 520 x 550: lamp at (90, 65), "
+                        "switch at (430, 65), door hinge at (260, 490), light at (260, 320), "
+                        "tray inside at (260, 380)",
+    "cookie/oven_door": "oven door, registered at its hinge (bottom centre): scale y to -0.3 "
+                        "or so to open it; the window is a hole",
+    "cookie/oven_light": "warm glow inside the oven while baking (fade it in)",
+    "cookie/oven_lamp_off": "control lamp, off",
+    "cookie/oven_lamp_on": "control lamp, on",
+    "cookie/oven_switch": "oven switch knob; rotate 90 degrees for on",
+    "cookie/tray": "baking tray (`item1` of the oven step)",
+    "cookie/cookie_raw": "a raw cookie (dough with chips)",
+    "cookie/cookie_baked": "a baked cookie",
+    "cookie/dough_ball": "a portion of dough",
+    "cookie/plate": "serving plate",
+    "cookie/cup1": "cup 1 (pink)",
+    "cookie/cup2": "cup 2 (yellow)",
+    "cookie/cup3": "cup 3 (green)",
+}
+
+
+def reg_text(minx, miny, w, h):
+    if minx == 0 and miny == 0:
+        return "top-left"
+    if abs(minx + w / 2) < 0.01 and abs(miny + h / 2) < 0.01:
+        return "centre"
+    return "(%g, %g) from the box's top-left" % (-minx, -miny)
+
+
+def main():
+    rows = []
+    for dirpath, _dirs, files in os.walk(ART):
+        rel = os.path.relpath(dirpath, ART)
+        if rel.split(os.sep)[0] == "flags":
+            continue
+        for fn in files:
+            if fn.endswith(".svg"):
+                rows.append(os.path.join(rel, fn)[:-4].replace(os.sep, "/").lstrip("./"))
+    rows.sort(key=lambda n: (not n.startswith("shell/"), n.count("/"), n))
+    out = ["# Art index", "",
+           "Every symbol is one SVG under `assets/art/`, named by its path without `.svg`. Its "
+           "registration point is the SVG's origin (the viewBox says where it lies). Sizes are "
+           "stage units (the stage is 1280 x 768). All art is generated by "
+           "`python3 tools/art/make_art.py` from `assets/art/palette.json`; this file by "
+           "`python3 tools/art/make_index.py`. `tools/art/render_sheet.sh DIR OUT.png` renders a "
+           "contact sheet and `tools/art/compose.py` a test scene (both need rsvg-convert; dev "
+           "tools only).", "",
+           "Goods of the shop (`cookie/goods/NAME`, each 120 x 130, centred, floor shadow at "
+           "y 52): which good a shelf item shows is chosen where the shop is laid out.", "",
+           "| symbol | what it is | size | registration |", "|---|---|---|---|"]
+    goods = []
+    for name in rows:
+        with open(os.path.join(ART, name + ".svg"), encoding="utf-8") as f:
+            m = re.search(r'viewBox="([-\d.]+) ([-\d.]+) ([-\d.]+) ([-\d.]+)"', f.read())
+        minx, miny, w, h = (float(v) for v in m.groups())
+        if name.startswith("cookie/goods/"):
+            goods.append(name.split("/")[-1])
+            continue
+        out.append("| `%s` | %s | %g x %g | %s |" % (name, DESC.get(name, ""), w, h,
+                                                    reg_text(minx, miny, w, h)))
+    out += ["", "Goods: " + ", ".join("`%s`" % gname for gname in goods) + ".", "",
+            "## Gesture hints", "",
+            "Each hint is built from still parts that the runtime moves: tilting = `device_body` "
+            "with both `device_hand_*`, rotated -20 and +20 degrees in a loop, with `arrow_tilt` "
+            "over it; shaking = the same tablet moved left and right with `arrow_shake` under it "
+            "and `shake_marks`; holding to mix = `hand_press` with `press_rings` growing at the "
+            "fingertip; tapping a piece = `hint_hand` over `piece`, then `hand_press` and "
+            "`tap_burst`; the blender button = `blender`, `blender_button` and the hand; the egg "
+            "= `egg` moved left and right with `shake_marks`; spraying = `spray_can` with "
+            "`spray_mist` growing from the nozzle; stirring = `stir_bowl` with `spoon` going "
+            "round it; the pan tool = `pan` with `pan_tool` moving over it; biting = "
+            "`bite_whole` then `bite_bitten`, with `hint_hand` tapping it (or `mouth`).", ""]
+    path = os.path.join(ROOT, "docs", "art.md")
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("\n".join(out))
+    missing = [n for n in rows if n not in DESC and not n.startswith("cookie/goods/")]
+    if missing:
+        print("no description:", ", ".join(missing))
+
+
+if __name__ == "__main__":
+    main()
