@@ -1,0 +1,37 @@
+#include "game/ads/Market.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/platform/device.h"
+
+namespace game::ads {
+
+namespace {
+std::string lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return char(std::tolower(c)); });
+  return text;
+}
+}  // namespace
+
+std::string Market::detect(const std::string& platform, const std::string& contentFileName) {
+  if (platform.find("iOS") != std::string::npos) return "appstore";
+  std::string market = "playstore";
+  const std::string content = lower(contentFileName);
+  if (content.find("samsung") != std::string::npos) market = "samsung";
+  if (content.find("amazon") != std::string::npos) market = "amazon";
+  return market;
+}
+
+Market::Market() {
+  const engine::platform::DeviceInfo info = engine::platform::deviceInfo();
+  market_ = detect(info.platform, info.contentFileName);
+}
+
+Market& Market::getInstance() {
+  static Market market;
+  return market;
+}
+
+}  // namespace game::ads
