@@ -488,6 +488,9 @@ def scanner():
     d.add(rect(d, -100, -170, 200, 130, 26, "dark"))
     d.add(el("rect", x=-84, y=-156, width=168, height=102, rx=14, fill=col("leaf", "light"),
              stroke=col("leaf", "dark"), stroke_width=3))
+    for i, x in enumerate(range(-60, 64, 10)):
+        d.add(el("rect", x=x, y=-140, width=4 + 3 * (i % 3 == 0), height=70, rx=2,
+                 fill=col("leaf", "dark")))
     d.add(el("rect", x=-80, y=-20, width=160, height=130, rx=18, fill=col("paper"),
              stroke=col("tomato", "dark"), stroke_width=3))
     d.add(el("rect", x=-116, y=70, width=232, height=14, rx=7, fill=col("tomato", "dark"),

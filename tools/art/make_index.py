@@ -10,7 +10,7 @@ from artkit import ART, ROOT
 
 DESC = {
     # shell screens
-    "shell/preloader_bg": "timed preloader screen: sky, clouds, a bowl, stars",
+    "shell/preloader_bg": "timed preloader screen: sky, clouds, a bowl with dough and a whisk; put `loadbar` at (320, 560) and `Loader_txt` at about (640, 490)",
     "shell/loadbar_frame": "progress bar frame (`loadbar`); the 640-long track starts at the "
                            "origin and runs to x 640",
     "shell/loadbar_fill": "progress bar fill (`bar`), registered at its left end so that scaling x "
@@ -52,7 +52,7 @@ DESC = {
                           "the promotion banner takes x 230-1030, y 459-729",
     "shell/privacy_window": "privacy window frame (`McWin`), registered at its centre (the window "
                             "is placed at the stage centre); paper area x -500 to 420, y -350 to "
-                            "350 for `txt`; close button at (505, -355) (over the corner), scroll track at (475, 0)",
+                            "350 for `txt`; close button at (475, -332), scroll track at (475, 0)",
     "shell/privacy_track": "privacy scroll track, centred at x 0; the knob runs on it from y -260 "
                            "to 295",
     "shell/privacy_knob": "privacy scroll knob (`btnScroll`)",

@@ -92,14 +92,14 @@ def speaker_icon(s, dark, waves=True):
                                        0.06 * s), dark)]
     del d
     if waves:
-        for rr_ in (0.22, 0.38):
-            a = math.radians(42)
-            x0 = 0.12 * s + rr_ * s * math.cos(a)
+        for rr_ in (0.2, 0.36):
+            a = math.radians(45)
+            x0 = 0.06 * s + rr_ * s * math.cos(a)
             y0 = rr_ * s * math.sin(a)
-            arc = "M%s %s A%s %s 0 0 0 %s %s" % (fmt(x0), fmt(-y0), fmt(rr_ * s), fmt(rr_ * s),
+            arc = "M%s %s A%s %s 0 0 1 %s %s" % (fmt(x0), fmt(-y0), fmt(rr_ * s), fmt(rr_ * s),
                                                 fmt(x0), fmt(y0))
-            out.append(stroke_path(arc, dark, 0.1 * s + 2 * SW))
-            out.append(stroke_path(arc, "#FFFFFF", 0.1 * s))
+            out.append(stroke_path(arc, dark, 0.08 * s + 2 * SW))
+            out.append(stroke_path(arc, "#FFFFFF", 0.08 * s))
     return out
 
 

@@ -30,6 +30,12 @@ def preloader():
         d.add(cloud(x, y, s, 0.9))
     # a whisk and a bowl in the middle, above where the bar goes
     d.add(shadow(d, 640, 440, 170, 24))
+    # whisk leaning in the bowl, dough peeking over the rim
+    d.add(rect(d, 700, 150, 18, 110, 9, "wood"))
+    for k in (-1, 0, 1):
+        d.add(stroke_path("M%d 258 Q%d 330 709 336 Q%d 330 %d 258" % (
+            700 - 6 * k, 672 - 10 * k, 746 + 10 * k, 718 + 6 * k), col("steel", "dark"), 4))
+    d.add(path(d, "M500 300 Q540 250 600 262 Q640 236 690 258 Q760 250 780 300 Z", "dough"))
     d.add(path(d, "M470 300 L810 300 Q800 440 640 440 Q480 440 470 300 Z", "rose"))
     d.add(el("rect", x=455, y=286, width=370, height=30, rx=15, fill=col("rose", "light"),
              stroke=col("rose", "dark"), stroke_width=SW))
@@ -204,11 +210,15 @@ def buttons():
     d = centred(130, 130)
     d.add(button_disc(d, 55, "leaf"))
     dk = col("leaf", "dark")
-    d.add(el("circle", cx=0, cy=0, r=33, fill=col("blue", "light"), stroke=dk, stroke_width=SW))
-    d.add(el("path", d="M-20 -22 Q-6 -26 -4 -12 Q-14 -4 -8 8 Q-22 10 -28 -2 Z M6 -4 Q20 -14 "
-             "28 0 Q24 20 10 26 Q4 14 10 6 Z", fill="#FFFFFF", stroke=dk, stroke_width=2.5,
-             stroke_linejoin="round"))
-    d.add(stroke_path("M0 -33 Q-18 0 0 33 M0 -33 Q18 0 0 33 M-33 0 L33 0", dk, 2.5))
+    bd = col("blue", "dark")
+    d.add(el("circle", cx=0, cy=0, r=34, fill=col("blue", "light"), stroke=dk, stroke_width=SW))
+    d.add(el("path", d="M-26 -20 Q-14 -30 -2 -24 Q2 -12 -8 -6 Q-4 8 -14 16 Q-26 10 -30 -4 Z",
+             fill=col("sunflower", "light"), stroke=dk, stroke_width=3, stroke_linejoin="round"))
+    d.add(el("path", d="M8 -14 Q22 -20 30 -6 Q30 12 18 26 Q8 20 10 8 Q2 0 8 -14 Z",
+             fill=col("sunflower", "light"), stroke=dk, stroke_width=3, stroke_linejoin="round"))
+    d.add(stroke_path("M0 -34 Q-20 0 0 34 Q20 0 0 -34 M-33 -8 Q0 -2 33 -8 M-31 12 Q0 18 31 12",
+                      bd, 3, opacity=0.6))
+    d.add(highlight(-12, -20, 10, 5, 0.5, -30))
     d.save("shell/language_btn")
 
     # next: a big arrow
@@ -287,17 +297,17 @@ def privacy():
     d.save("shell/privacy_window")
     # scroll track: registered at its centre, runs from knob y -260 to 295
     d = Doc(-24, -300, 48, 640)
-    d.add(el("rect", x=-14, y=-290, width=28, height=620, rx=14, fill=col("sky"),
+    d.add(el("rect", x=-14, y=-284, width=28, height=604, rx=14, fill=col("sky"),
              stroke=col("blue", "dark"), stroke_width=3))
     d.save("shell/privacy_track")
-    d = centred(70, 90)
-    d.add(rect(d, -26, -36, 52, 72, 22, "sunflower"))
-    for yy in (-10, 0, 10):
+    d = centred(70, 70)
+    d.add(rect(d, -24, -26, 48, 52, 20, "sunflower"))
+    for yy in (-8, 0, 8):
         d.add(line(-10, yy, 10, yy, col("sunflower", "dark"), 3))
     d.save("shell/privacy_knob")
-    d = centred(130, 130)
-    d.add(button_disc(d, 52, "tomato"))
-    d.add(cross_icon(70, col("tomato", "dark")))
+    d = centred(120, 120)
+    d.add(button_disc(d, 46, "tomato"))
+    d.add(cross_icon(62, col("tomato", "dark")))
     d.save("shell/privacy_close")
 
 
@@ -350,7 +360,7 @@ def gesture_hints():
         parts = [rr(-34, -56, 68, 112, 30), ee(sx * -22, -30, 18, 14), ee(sx * -22, 0, 18, 14),
                  ee(sx * -22, 30, 18, 14)]
         d.add(blob(d, parts, "skin", grad_span=(-60, 60)))
-        d.add(rect(d, sx * 8 - 26 + sx * 10, 44, 52, 34, 14, "blue"))
+        d.add(rect(d, -24, 50, 48, 28, 12, "blue"))
         d.save("shell/hint/device_hand_" + side)
     # curved arrows for tilting (registered at the centre of their circle)
     d = centred(420, 420)
