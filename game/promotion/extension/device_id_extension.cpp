@@ -1,0 +1,75 @@
+#include "game/promotion/extension/device_id_extension.h"
+
+#include <random>
+
+#include "engine/log/log.h"
+#include "engine/platform/key_value_object.h"
+
+namespace game::promotion {
+namespace {
+
+DeviceIdExtensionFactory desktopFactory() {
+  return [] { return std::make_unique<DesktopDeviceIdExtension>(); };
+}
+
+DeviceIdExtensionFactory& factory() {
+  static DeviceIdExtensionFactory f = desktopFactory();
+  return f;
+}
+
+std::unique_ptr<DeviceIdService>& instance() {
+  static std::unique_ptr<DeviceIdService> s;
+  return s;
+}
+
+std::string randomHexId() {
+  std::random_device device;
+  std::string out;
+  static const char* kHex = "0123456789abcdef";
+  for (int i = 0; i < 32; ++i) out += kHex[device() & 15];
+  return out;
+}
+
+}  // namespace
+
+std::optional<std::string> DesktopDeviceIdExtension::deviceUniqueId(std::string_view type) {
+  auto store = engine::platform::KeyValueObject::open(DeviceIdService::EXT_CONTEXT_ID);
+  if (!store) return std::nullopt;
+  std::string key = "id_" + std::string(type);
+  if (auto id = store->getString(key); id && !id->empty()) return id;
+  std::string id = randomHexId();
+  store->set(key, id);
+  // An id that cannot be kept would change on the next start: better none than a new install.
+  if (!store->flush()) return std::nullopt;
+  return id;
+}
+
+DeviceIdService* DeviceIdService::service() {
+  auto& s = instance();
+  if (!s) {
+    std::unique_ptr<DeviceIdExtension> ext = factory()();
+    if (!ext) {
+      engine::log::debug("[zenlark] The native extension context could not be created");
+      return nullptr;
+    }
+    s.reset(new DeviceIdService(std::move(ext)));
+  }
+  return s.get();
+}
+
+void DeviceIdService::init(std::string_view) {
+  service();
+}
+
+std::optional<std::string> DeviceIdService::uniqueId(std::string_view type) {
+  auto id = ext_->deviceUniqueId(type);
+  if (id && id->empty()) return std::nullopt;
+  return id;
+}
+
+void DeviceIdService::setFactory(DeviceIdExtensionFactory f) {
+  factory() = f ? std::move(f) : desktopFactory();
+  instance().reset();
+}
+
+}  // namespace game::promotion

@@ -1,0 +1,87 @@
+#include "game/promotion/utils/answers.h"
+
+#include <algorithm>
+
+namespace game::promotion {
+namespace {
+
+using engine::platform::JsonValue;
+
+// The first `total` elements of `games`; a total beyond the list is clamped, a negative one is 0.
+std::vector<JsonValue> firstOf(const JsonValue& v) {
+  std::vector<JsonValue> games = v.getArray("games");
+  int64_t total = std::clamp<int64_t>(v.getInt("total", 0), 0, int64_t(games.size()));
+  games.resize(size_t(total));
+  return games;
+}
+
+}  // namespace
+
+std::string BannerGame::entryKey() const {
+  return std::to_string(campaignId) + "_" + std::to_string(gameId);
+}
+
+std::string MoreAppsEntry::entryKey() const {
+  return std::to_string(campaignId) + "_" + std::to_string(idGame);
+}
+
+BannerCampaign readBannerCampaign(const JsonValue& v) {
+  BannerCampaign c;
+  for (const JsonValue& g : firstOf(v)) {
+    BannerGame game;
+    game.gameId = g.getInt("game_id", 0);
+    game.campaignId = g.getInt("campaign_id", 0);
+    game.gameIdText = g.getString("game_id", "");
+    game.icon = g.getString("icon", "");
+    game.marketUrl = g.getString("market_url", "");
+    game.name = g.getString("name", "");
+    c.games.push_back(std::move(game));
+  }
+  return c;
+}
+
+MoreAppsList readMoreAppsList(const JsonValue& v) {
+  MoreAppsList list;
+  for (const JsonValue& g : firstOf(v)) {
+    MoreAppsEntry e;
+    e.campaignId = g.getInt("campaign_id", 0);
+    e.idGame = g.getInt("id_game", 0);
+    e.title = g.getString("title", "");
+    e.iconUrl = g.getString("icon_url", "");
+    e.iconLastUpdate = g.getString("icon_last_update", "");
+    e.marketUrl = g.getString("market_url", "");
+    e.priority = g.getInt("priority", 0);
+    e.featured = g.getInt("featured", 0);
+    list.games.push_back(std::move(e));
+  }
+  list.total = int64_t(list.games.size());
+  for (const JsonValue& g : v.getArray("games")) {
+    if (!list.allEntryKeys.empty()) list.allEntryKeys += ",";
+    list.allEntryKeys +=
+        std::to_string(g.getInt("campaign_id", 0)) + "_" + std::to_string(g.getInt("id_game", 0));
+  }
+  return list;
+}
+
+Registration readRegistration(const JsonValue& v) {
+  Registration r;
+  r.raw = v;
+  r.masterId = v.getInt("master_id", 0);
+  // Only a real JSON true counts as success.
+  r.success = v.get("success").isBool() && v.getBool("success", false);
+  if (v.get("banners").isObject()) r.banners = readBannerCampaign(v.get("banners"));
+  if (v.get("moreapps").isObject()) {
+    r.moreapps = readMoreAppsList(v.get("moreapps"));
+  }
+  r.bannerVersion = v.getInt("banner_version", 0);
+  r.bannerAlign = v.getInt("banner_align", 0);
+  r.imageH = v.getString("image_h", "");
+  r.imageV = v.getString("image_v", "");
+  return r;
+}
+
+bool hasGames(const JsonValue& v) {
+  return v.get("games").isArray();
+}
+
+}  // namespace game::promotion
