@@ -742,3 +742,247 @@ def build():
     tray()
     plate()
     cups()
+    build_more()
+
+
+# ---- step 3 (portion), step 6 (carry-out) -----------------------------------------------------
+
+def portion_parts():
+    # an open jar of chocolate chips (the portion source), centred
+    d = centred(200, 220)
+    d.add(shadow(d, 0, 92, 84, 12))
+    d.add(path(d, "M-70 -56 Q-80 -40 -80 -10 L-80 70 Q-80 90 -60 90 L60 90 Q80 90 80 70 "
+               "L80 -10 Q80 -40 70 -56 Z", "glass"))
+    for i, (x, y) in enumerate([(-50, 70), (-20, 74), (12, 72), (44, 70), (-40, 46), (-8, 48),
+                                (26, 46), (54, 44), (-56, 20), (-24, 22), (8, 20), (40, 18),
+                                (-36, -4), (-4, -6), (28, -4)]):
+        d.add(path(d, wobbly_circle(x, y, 12, n=7, amp=0.12, seed=i), "chocolate", grad=False,
+                   sw=2.5))
+    d.add(rect(d, -78, -70, 156, 22, 10, "glass", sw=3))
+    d.add(highlight(-58, 20, 6, 40, 0.6))
+    d.save("cookie/jar_chips")
+    # the spoon empty and full (portion clip frames), the bowl of the spoon at the origin
+    for name, full in (("spoon_empty", False), ("spoon_full", True)):
+        d = Doc(-60, -270, 120, 320)
+        d.add(rect(d, -11, -260, 22, 210, 11, "wood"))
+        d.add(ellipse(d, 0, -10, 34, 50, "wood"))
+        if full:
+            for i, (x, y) in enumerate([(-14, -14), (10, -18), (0, -34), (-6, 6), (14, 2)]):
+                d.add(path(d, wobbly_circle(x, y, 12, n=7, amp=0.12, seed=i), "chocolate",
+                           grad=False, sw=2.5))
+        else:
+            d.add(el("ellipse", cx=0, cy=-6, rx=22, ry=36, fill=col("wood", "dark"),
+                     opacity=0.3))
+        d.add(highlight(-4, -210, 3, 30, 0.5))
+        d.save("cookie/" + name)
+    # step 6: a baked cookie dipped half in chocolate
+    d = centred(110, 110)
+    mid = d.uid("m")
+    d.defs.append('<clipPath id="%s"><rect x="-60" y="4" width="120" height="60"/></clipPath>' % mid)
+    d.add(cookie(d, 48, baked=True, seed=3))
+    d.add(g([path(d, wobbly_circle(0, 0, 48, seed=3), "chocolate")]).replace(
+        "<g>", '<g clip-path="url(#%s)">' % mid, 1))
+    d.add(stroke_path("M-47 4 Q-30 14 -16 4 Q0 16 16 4 Q30 14 47 4", col("chocolate", "dark"),
+                      SW))
+    d.add(highlight(-10, 24, 16, 4, 0.35))
+    d.save("cookie/cookie_dipped")
+    # a pool of melted chocolate in the bowl (between the bowl layers)
+    d = Doc(-190, -70, 380, 140)
+    d.add(el("ellipse", cx=0, cy=4, rx=150, ry=30, fill=col("chocolate"),
+             stroke=col("chocolate", "dark"), stroke_width=3))
+    d.add(stroke_path("M-60 0 Q-20 -16 30 -6 Q60 2 40 12", col("chocolate", "light"), 5))
+    d.save("cookie/bowl_fill_melted")
+
+
+# ---- step 7: decorate and serve ---------------------------------------------------------------
+
+CREAMS = ["frost", "rose", "berry", "sunflower", "leaf"]
+SPRINKLES = ["rainbow", "chips", "hearts", "stars", "berries"]
+TOPPERS = ["cookie", "wafer", "cherry", "lolly", "marshmallow"]
+
+
+def cream_layer(d, c, s=1.0):
+    parts = [ee(0, -52 * s, 62 * s, 18 * s), ee(0, -70 * s, 48 * s, 18 * s),
+             ee(0, -88 * s, 32 * s, 15 * s), ee(4 * s, -104 * s, 14 * s, 12 * s)]
+    dk = col(c, "dark")
+    return [blob(d, parts, c, grad_span=(-118 * s, -36 * s)),
+            stroke_path("M%s %s Q0 %s %s %s" % (fmt(-48 * s), fmt(-62 * s), fmt(-54 * s),
+                                                fmt(48 * s), fmt(-62 * s)), dk, 3),
+            stroke_path("M%s %s Q0 %s %s %s" % (fmt(-32 * s), fmt(-80 * s), fmt(-74 * s),
+                                                fmt(32 * s), fmt(-80 * s)), dk, 3),
+            highlight(-22 * s, -74 * s, 12 * s, 4 * s, 0.5, -10)]
+
+
+SPOTS = [(-34, -58), (-12, -66), (14, -62), (36, -56), (-22, -82), (4, -86), (22, -80),
+         (-6, -100), (10, -104), (-40, -50)]
+
+
+def sprinkle_layer(d, kind, s=1.0):
+    out = []
+    rainbow = ["tomato", "sunflower", "leaf", "blue", "berry"]
+    for i, (x, y) in enumerate(SPOTS):
+        x, y = x * s, y * s
+        if kind == "rainbow":
+            c = rainbow[i % 5]
+            out.append(el("rect", x=x - 7 * s, y=y - 3 * s, width=14 * s, height=6 * s,
+                          rx=3 * s, fill=col(c), stroke=col(c, "dark"), stroke_width=1.5,
+                          transform="rotate(%d %s %s)" % ((i * 53) % 180, fmt(x), fmt(y))))
+        elif kind == "chips":
+            out.append(path(d, wobbly_circle(x, y, 6 * s, n=6, amp=0.1, seed=i), "chocolate",
+                            grad=False, sw=2))
+        elif kind == "hearts":
+            h = 6 * s
+            out.append(el("path", d="M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z" % tuple(
+                fmt(v) for v in (x, y + h, x - 2 * h, y - 0.2 * h, x - 0.6 * h, y - 1.6 * h,
+                                 x, y - 0.5 * h, x + 0.6 * h, y - 1.6 * h, x + 2 * h,
+                                 y - 0.2 * h, x, y + h)),
+                fill=col("tomato"), stroke=col("tomato", "dark"), stroke_width=1.5))
+        elif kind == "stars":
+            out.append(el("path", d=rounded_poly_path(star_points(x, y, 8 * s, 3.6 * s), 1),
+                          fill=col("sunflower"), stroke=col("sunflower", "dark"),
+                          stroke_width=1.5))
+        else:
+            c = "berry" if i % 2 else "blue"
+            out.append(circle(d, x, y, 6 * s, c, grad=False, sw=2))
+    return out
+
+
+def topper_layer(d, kind, s=1.0):
+    if kind == "cookie":
+        return [g(cookie(d, 30 * s, seed=6), transform="translate(%s %s) rotate(-15)" % (
+            fmt(14 * s), fmt(-112 * s)))]
+    if kind == "wafer":
+        out = []
+        for i, a in enumerate((-14, 10)):
+            out.append(g([rect(d, -7 * s, -70 * s, 14 * s, 80 * s, 6 * s, "baked", sw=3),
+                          line(-6 * s, -50 * s, 6 * s, -44 * s, col("baked", "dark"), 2.5),
+                          line(-6 * s, -30 * s, 6 * s, -24 * s, col("baked", "dark"), 2.5)],
+                         transform="translate(%s %s) rotate(%d)" % (
+                             fmt((i * 24 - 12) * s), fmt(-80 * s), a)))
+        return out
+    if kind == "cherry":
+        return [stroke_path("M%s %s Q%s %s %s %s" % (fmt(0), fmt(-120 * s), fmt(6 * s),
+                                                      fmt(-142 * s), fmt(18 * s),
+                                                      fmt(-150 * s)), col("leaf", "dark"), 4),
+                circle(d, 0, -112 * s, 16 * s, "tomato"),
+                highlight(-5 * s, -117 * s, 5 * s, 4 * s, 0.6)]
+    if kind == "lolly":
+        return [rect(d, -4 * s, -150 * s, 8 * s, 70 * s, 4 * s, "white", sw=2.5),
+                circle(d, 0, -150 * s, 24 * s, "rose"),
+                stroke_path("M%s %s Q%s %s %s %s" % (fmt(-12 * s), fmt(-150 * s), fmt(0),
+                                                      fmt(-168 * s), fmt(12 * s),
+                                                      fmt(-150 * s)), "#FFFFFF", 5),
+                highlight(-9 * s, -160 * s, 6 * s, 4 * s, 0.6)]
+    out = []
+    for x, y, c in ((-20, -98, "rose"), (18, -100, "frost"), (0, -120, "sky")):
+        out.append(rect(d, (x - 18) * s, (y - 15) * s, 36 * s, 30 * s, 11 * s,
+                        c if c != "sky" else "blue", sw=3))
+    return out
+
+
+def decorate():
+    # cup layers: share the cups' origin (the cup's centre; the rim is at y -44)
+    for j, c in enumerate(CREAMS, 1):
+        d = Doc(-85, -180, 170, 260)
+        d.add(cream_layer(d, c))
+        d.save("cookie/deco/layer1_%d" % j)
+    for j, kind in enumerate(SPRINKLES, 1):
+        d = Doc(-85, -180, 170, 260)
+        d.add(sprinkle_layer(d, kind))
+        d.save("cookie/deco/layer2_%d" % j)
+    for j, kind in enumerate(TOPPERS, 1):
+        d = Doc(-85, -180, 170, 260)
+        d.add(topper_layer(d, kind))
+        d.save("cookie/deco/layer3_%d" % j)
+
+    def tile(d, c="white"):
+        return [shadow(d, 0, 50, 50, 9), rect(d, -52, -52, 104, 104, 26, c),
+                highlight(-18, -40, 20, 5, 0.5)]
+
+    # option buttons: a little cup showing each option
+    def mini_cup(d):
+        return [path(d, "M-30 -6 L30 -6 L26 36 Q25 40 20 40 L-20 40 Q-25 40 -26 36 Z", "steel",
+                     sw=3)]
+
+    for k, (items, fn) in enumerate(((CREAMS, cream_layer), (SPRINKLES, sprinkle_layer),
+                                     (TOPPERS, topper_layer)), 1):
+        for j, it in enumerate(items, 1):
+            d = centred(120, 120)
+            d.add(tile(d))
+            inner = []
+            if k == 1:
+                inner = [g(cream_layer(d, it, 0.55), transform="translate(0 40)")]
+                inner = mini_cup(d) + inner
+            elif k == 2:
+                inner = [circle(d, 0, 0, 36, "frost", sw=3),
+                         g(sprinkle_layer(d, it, 0.7), transform="translate(0 54)")]
+            else:
+                centre = {"cookie": 112, "wafer": 110, "cherry": 124, "lolly": 128,
+                          "marshmallow": 108}[it]
+                inner = [g(topper_layer(d, it, 0.8), transform="translate(0 %s)" % fmt(
+                    centre * 0.8))]
+            d.add(inner)
+            d.save("cookie/deco/opt%d_%d" % (k, j))
+    # category buttons
+    for k, c in enumerate(("rose", "sunflower", "blue"), 1):
+        d = centred(130, 130)
+        d.add(shadow(d, 0, 56, 54, 10))
+        d.add(rect(d, -56, -56, 112, 112, 30, c))
+        d.add(highlight(-18, -42, 22, 5, 0.5))
+        if k == 1:
+            d.add(g(cream_layer(d, "frost", 0.6), transform="translate(0 50)"))
+        elif k == 2:
+            d.add(circle(d, 0, 0, 34, "frost", sw=3))
+            d.add(g(sprinkle_layer(d, "rainbow", 0.7), transform="translate(0 54)"))
+        else:
+            d.add(cookie(d, 34, seed=2))
+        d.save("cookie/deco/cat%d" % k)
+    # panels the buttons sit on (registered at the centre)
+    d = centred(170, 440)
+    d.add(rect(d, -76, -210, 152, 420, 40, "wood"))
+    d.add(el("rect", x=-62, y=-196, width=124, height=392, rx=30, fill=col("cream"),
+             stroke=col("wood", "dark"), stroke_width=3))
+    d.save("cookie/deco/panel_cat")
+    d = centred(170, 700)
+    d.add(rect(d, -76, -340, 152, 680, 40, "wood"))
+    d.add(el("rect", x=-62, y=-326, width=124, height=652, rx=30, fill=col("cream"),
+             stroke=col("wood", "dark"), stroke_width=3))
+    d.save("cookie/deco/panel_opt")
+    # Done: a green button with a tick; Again: a round arrow
+    d = centred(240, 140)
+    d.add(shadow(d, 0, 54, 100, 12))
+    d.add(rect(d, -100, -50, 200, 100, 40, "leaf"))
+    d.add(highlight(-30, -34, 50, 6, 0.45))
+    d.add(tick_icon(80, col("leaf", "dark")))
+    d.save("cookie/done_btn")
+    d = centred(200, 200)
+    d.add(button_disc(d, 80, "orange"))
+    arc = []
+    for i in range(0, 301, 10):
+        a = math.radians(i - 60)
+        arc.append((40 * math.cos(a), 40 * math.sin(a)))
+    dd = "M%s %s " % (fmt(arc[0][0]), fmt(arc[0][1])) + " ".join(
+        "L%s %s" % (fmt(x), fmt(y)) for x, y in arc[1:])
+    d.add(stroke_path(dd, col("orange", "dark"), 16 + 2 * SW))
+    d.add(stroke_path(dd, "#FFFFFF", 16))
+    a = math.radians(240)
+    hx, hy = 40 * math.cos(a), 40 * math.sin(a)
+    tx, ty = -math.sin(a), math.cos(a)
+    nx, ny = math.cos(a), math.sin(a)
+    head = [(hx + tx * 24, hy + ty * 24), (hx + nx * 22 - tx * 4, hy + ny * 22 - ty * 4),
+            (hx - nx * 22 - tx * 4, hy - ny * 22 - ty * 4)]
+    d.add(el("path", d=rounded_poly_path(head, 3),
+             fill="#FFFFFF", stroke=col("orange", "dark"), stroke_width=SW,
+             stroke_linejoin="round"))
+    d.save("cookie/again_btn")
+    # a sparkle for right picks and for Done
+    d = centred(160, 160)
+    d.add(path(d, rounded_poly_path(star_points(0, 0, 70, 18, n=4), 4), "sunflower"))
+    d.add(path(d, rounded_poly_path(star_points(44, -44, 20, 6, n=4), 2), "sunflower", sw=2.5))
+    d.add(path(d, rounded_poly_path(star_points(-46, 40, 16, 5, n=4), 2), "sunflower", sw=2.5))
+    d.save("cookie/sparkle")
+
+
+def build_more():
+    portion_parts()
+    decorate()

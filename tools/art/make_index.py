@@ -138,6 +138,21 @@ DESC = {
     "cookie/cup1": "cup 1 (pink)",
     "cookie/cup2": "cup 2 (yellow)",
     "cookie/cup3": "cup 3 (green)",
+    "cookie/jar_chips": "step 3's portion source (`item1`): an open jar of chocolate chips",
+    "cookie/spoon_empty": "step 3's spoon (`it`) empty (frame 2), spoon bowl at the origin",
+    "cookie/spoon_full": "step 3's spoon full of chips (frame 1)",
+    "cookie/cookie_dipped": "step 6's finished piece: a cookie dipped half in chocolate",
+    "cookie/bowl_fill_melted": "melted chocolate in the bowl (step 6)",
+    "cookie/done_btn": "Done (`done_bt`): a green button with a tick",
+    "cookie/again_btn": "Again (`again_btn`): a round replay arrow",
+    "cookie/sparkle": "a sparkle star (right picks, Done)",
+    "cookie/deco/panel_cat": "category panel (`panel`), centred; buttons `c1`..`c3` at y -130, "
+                             "0, 130",
+    "cookie/deco/panel_opt": "option panel (`panel1`), centred; buttons `c1`..`c5` at y -260, "
+                             "-130, 0, 130, 260",
+    "cookie/deco/cat1": "category 1 button: cream",
+    "cookie/deco/cat2": "category 2 button: sprinkles",
+    "cookie/deco/cat3": "category 3 button: toppers",
 }
 
 
@@ -175,6 +190,19 @@ def main():
         with open(os.path.join(ART, name + ".svg"), encoding="utf-8") as f:
             m = re.search(r'viewBox="([-\d.]+) ([-\d.]+) ([-\d.]+) ([-\d.]+)"', f.read())
         minx, miny, w, h = (float(v) for v in m.groups())
+        m2 = re.match(r"cookie/deco/(layer|opt)(\d)_(\d)$", name)
+        if m2:
+            kinds = {"1": "cream", "2": "sprinkles", "3": "topper"}
+            opts = {"1": ["white", "pink", "purple", "yellow", "green"],
+                    "2": ["rainbow", "chocolate chips", "hearts", "stars", "berries"],
+                    "3": ["cookie", "wafers", "cherry", "lolly", "marshmallows"]}
+            k, j = m2.group(2), m2.group(3)
+            what = opts[k][int(j) - 1] + " " + kinds[k]
+            if m2.group(1) == "layer":
+                DESC[name] = ("cup layer `c%s` frame %d: %s; shares the cup's origin"
+                              % (k, int(j) + 1, what))
+            else:
+                DESC[name] = "option button `c%s` of `panel1` frame %s: %s" % (j, k, what)
         if name.startswith("cookie/goods/"):
             goods.append(name.split("/")[-1])
             continue
@@ -195,7 +223,8 @@ def main():
     path = os.path.join(ROOT, "docs", "art.md")
     with open(path, "w", encoding="utf-8") as f:
         f.write("\n".join(out))
-    missing = [n for n in rows if n not in DESC and not n.startswith("cookie/goods/")]
+    missing = [n for n in rows if n not in DESC and not n.startswith("cookie/goods/")
+               and not re.match(r"cookie/deco/(layer|opt)\d_\d$", n)]
     if missing:
         print("no description:", ", ".join(missing))
 
