@@ -280,3 +280,26 @@ def rrect_d(x, y, w, h, r):
             "A%s %s 0 0 1 %s %s Z" % tuple(fmt(float(v)) for v in (
                 x + r, y, x + w - r, r, r, x + w, y + r, y + h - r, r, r, x + w - r, y + h, x + r,
                 r, r, x, y + h - r, y + r, r, r, x + r, y)))
+
+
+def embed(doc, name, x=0, y=0, scale=1.0, rot=0, opacity=None):
+    """Inlines an already written symbol, its registration point put at (x, y)."""
+    import re
+    with open(os.path.join(ART, name + ".svg"), encoding="utf-8") as f:
+        text = f.read()
+    doc._n += 1
+    tag = "e%d_" % doc._n
+    text = re.sub(r'id="(\w+)"', lambda m: 'id="%s%s"' % (tag, m.group(1)), text)
+    text = re.sub(r"url\(#(\w+)\)", lambda m: "url(#%s%s)" % (tag, m.group(1)), text)
+    m = re.search(r"<defs>\n?(.*?)\n?</defs>", text, re.S)
+    if m:
+        doc.defs.append(m.group(1))
+        text = text[:m.start()] + text[m.end():]
+    body = text[text.index(">", text.index("<svg")) + 1:text.rindex("</svg>")]
+    tr = "translate(%s %s)" % (fmt(float(x)), fmt(float(y)))
+    if rot:
+        tr += " rotate(%s)" % fmt(float(rot))
+    if scale != 1.0:
+        tr += " scale(%s)" % fmt(float(scale))
+    a = ' opacity="%s"' % fmt(opacity) if opacity is not None else ""
+    return '<g transform="%s"%s>%s</g>' % (tr, a, body.strip())

@@ -86,6 +86,18 @@ DESC = {
     "shell/hint/bite_whole": "bite hint, frame A: a whole cookie",
     "shell/hint/bite_bitten": "bite hint, frame B: the cookie with a bite out of it",
     "shell/hint/mouth": "an open mouth for the bite hint",
+    "shell/hint/frame_tilt": "ready still of the tilt hint: the tablet held in two hands, "
+                             "turned, with the curved arrow (rotate it -20 to 20 degrees)",
+    "shell/hint/frame_shake": "ready still of the shake hint: the tablet, motion marks, the "
+                              "two-headed arrow (move it left and right)",
+    "shell/hint/frame_hold": "ready still of the hold-to-mix hint: a pressing finger with rings",
+    "shell/hint/frame_tap_piece": "ready still of the piece-tap hint",
+    "shell/hint/frame_blender": "ready still of the blender-button hint",
+    "shell/hint/frame_egg": "ready still of the egg-shake hint",
+    "shell/hint/frame_spray": "ready still of the spray hint: a finger on the can's nozzle, mist",
+    "shell/hint/frame_stir": "ready still of the stir hint",
+    "shell/hint/frame_pan": "ready still of the pan-tool hint",
+    "shell/hint/frame_bite": "ready still of the bite hint: a bitten cookie and a tapping finger",
     # cookie
     "cookie/shop_bg": "shop (`store` frame 1): awning, a shelf unit x 190-1270 with four boards "
                       "whose tops are at y 218, 366, 514, 662 (goods stand at board top - 52)",
@@ -210,7 +222,9 @@ def main():
                                                     reg_text(minx, miny, w, h)))
     out += ["", "Goods: " + ", ".join("`%s`" % gname for gname in goods) + ".", "",
             "## Gesture hints", "",
-            "Each hint is built from still parts that the runtime moves: tilting = `device_body` "
+            "Each hint has a ready still `shell/hint/frame_NAME` (520 x 420, centred) that can "
+            "be shown and moved whole, and is built from still parts that the runtime can move "
+            "one by one: tilting = `device_body` "
             "with both `device_hand_*`, rotated -20 and +20 degrees in a loop, with `arrow_tilt` "
             "over it; shaking = the same tablet moved left and right with `arrow_shake` under it "
             "and `shake_marks`; holding to mix = `hand_press` with `press_rings` growing at the "

@@ -509,3 +509,73 @@ def build():
     privacy()
     hint_hand()
     gesture_hints()
+
+
+def hint_frames():
+    """One ready still per gesture hint (a poster of its parts), centred, 520 x 420."""
+    from artkit import embed
+
+    def frame():
+        return centred(520, 420)
+
+    H_ = "shell/hint/"
+    d = frame()
+    d.add(g([embed(d, H_ + "device_body"), embed(d, H_ + "device_hand_left", -150, 0),
+             embed(d, H_ + "device_hand_right", 150, 0)], transform="rotate(-14)"))
+    d.add(embed(d, H_ + "arrow_tilt", 0, 40, 0.9))
+    d.save(H_ + "frame_tilt")
+    d = frame()
+    d.add(embed(d, H_ + "shake_marks", -215, -20, 0.9))
+    d.add(g([embed(d, H_ + "shake_marks", 0, 0, 0.9)], transform="translate(215 -20) scale(-1 1)"))
+    d.add(g([embed(d, H_ + "device_body"), embed(d, H_ + "device_hand_left", -150, 0),
+             embed(d, H_ + "device_hand_right", 150, 0)], transform="translate(0 -30)"))
+    d.add(embed(d, H_ + "arrow_shake", 0, 160, 0.9))
+    d.save(H_ + "frame_shake")
+    d = frame()
+    d.add(embed(d, H_ + "press_rings", 0, -60))
+    d.add(embed(d, H_ + "hand_press", 0, -60))
+    d.save(H_ + "frame_hold")
+    d = frame()
+    d.add(embed(d, H_ + "piece", 0, -70, 1.5))
+    d.add(embed(d, H_ + "tap_burst", 20, -60, 0.9))
+    d.add(embed(d, "shell/hint_hand", 20, -60, 0.8))
+    d.save(H_ + "frame_tap_piece")
+    d = frame()
+    d.add(embed(d, H_ + "blender", -40, -6))
+    d.add(embed(d, H_ + "blender_button", -40, 54))
+    d.add(embed(d, H_ + "tap_burst", -40, 54, 0.7))
+    d.add(embed(d, H_ + "hand_press", -40, 54, 0.6))
+    d.save(H_ + "frame_blender")
+    d = frame()
+    d.add(embed(d, H_ + "shake_marks", -120, 0, 0.8))
+    d.add(g([embed(d, H_ + "shake_marks", 0, 0, 0.8)], transform="translate(120 0) scale(-1 1)"))
+    d.add(embed(d, H_ + "egg", 0, -10, 1.2, rot=-12))
+    d.add(embed(d, H_ + "arrow_shake", 0, 150, 0.7))
+    d.save(H_ + "frame_egg")
+    d = frame()
+    d.add(embed(d, H_ + "spray_mist", -95, -82))
+    d.add(embed(d, H_ + "spray_can", -130, 60, 1.1))
+    d.add(embed(d, H_ + "hand_press", -123, -100, 0.45, rot=180))
+    d.save(H_ + "frame_spray")
+    d = frame()
+    d.add(embed(d, H_ + "stir_bowl", 0, 60))
+    d.add(embed(d, H_ + "spoon", 40, 50, 1.0, rot=20))
+    d.add(embed(d, "shell/hint/arrow_tilt", 0, 160, 0.6))
+    d.save(H_ + "frame_stir")
+    d = frame()
+    d.add(embed(d, H_ + "pan", -20, 90))
+    d.add(embed(d, H_ + "pan_tool", -20, 70, 1.0, rot=30))
+    d.save(H_ + "frame_pan")
+    d = frame()
+    d.add(embed(d, H_ + "bite_bitten", -40, -50, 1.3))
+    d.add(embed(d, H_ + "tap_burst", 40, 20, 0.7))
+    d.add(embed(d, "shell/hint_hand", 40, 20, 0.7))
+    d.save(H_ + "frame_bite")
+
+
+_build_parts = build
+
+
+def build():  # noqa: F811 - the frames reuse the parts written first
+    _build_parts()
+    hint_frames()
