@@ -491,11 +491,11 @@ int bannerAlign() {
 std::string moreGamesAppList() {
   return state().moreGamesAppList;
 }
-size_t prefetchedTiles() {
-  return state().iconsNext.size();
+const TileList& prefetchedTiles() {
+  return state().iconsNext;
 }
-size_t currentTiles() {
-  return state().icons.size();
+const TileList& currentTiles() {
+  return state().icons;
 }
 PromotionUi* ui() {
   return state().ui.get();

@@ -5,10 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace game::promotion {
-class PromotionUi;
-class PromotionUiHost;
-}  // namespace game::promotion
+#include "game/promotion/construct/promotion_ui.h"
 
 namespace game::promotion::testing {
 
@@ -24,8 +21,8 @@ int64_t masterId();
 int bannerVersion();
 int bannerAlign();
 std::string moreGamesAppList();
-size_t prefetchedTiles();
-size_t currentTiles();
+const TileList& prefetchedTiles();
+const TileList& currentTiles();
 PromotionUi* ui();
 PromotionUiHost& host();
 
