@@ -778,12 +778,11 @@ def portion_parts():
     # step 6: a baked cookie dipped half in chocolate
     d = centred(110, 110)
     mid = d.uid("m")
-    d.defs.append('<clipPath id="%s"><rect x="-60" y="4" width="120" height="60"/></clipPath>' % mid)
+    wave = "M-60 2 Q-47 -6 -32 2 Q-16 12 0 2 Q16 -8 32 2 Q47 12 60 2"
+    d.defs.append('<clipPath id="%s"><path d="%s L60 64 L-60 64 Z"/></clipPath>' % (mid, wave))
     d.add(cookie(d, 48, baked=True, seed=3))
     d.add(g([path(d, wobbly_circle(0, 0, 48, seed=3), "chocolate")]).replace(
         "<g>", '<g clip-path="url(#%s)">' % mid, 1))
-    d.add(stroke_path("M-47 4 Q-30 14 -16 4 Q0 16 16 4 Q30 14 47 4", col("chocolate", "dark"),
-                      SW))
     d.add(highlight(-10, 24, 16, 4, 0.35))
     d.save("cookie/cookie_dipped")
     # a pool of melted chocolate in the bowl (between the bowl layers)
@@ -825,7 +824,7 @@ def sprinkle_layer(d, kind, s=1.0):
         if kind == "rainbow":
             c = rainbow[i % 5]
             out.append(el("rect", x=x - 7 * s, y=y - 3 * s, width=14 * s, height=6 * s,
-                          rx=3 * s, fill=col(c), stroke=col(c, "dark"), stroke_width=1.5,
+                          rx=3 * s, fill=col(c), stroke=col(c, "dark"), stroke_width=2,
                           transform="rotate(%d %s %s)" % ((i * 53) % 180, fmt(x), fmt(y))))
         elif kind == "chips":
             out.append(path(d, wobbly_circle(x, y, 6 * s, n=6, amp=0.1, seed=i), "chocolate",
@@ -836,11 +835,11 @@ def sprinkle_layer(d, kind, s=1.0):
                 fmt(v) for v in (x, y + h, x - 2 * h, y - 0.2 * h, x - 0.6 * h, y - 1.6 * h,
                                  x, y - 0.5 * h, x + 0.6 * h, y - 1.6 * h, x + 2 * h,
                                  y - 0.2 * h, x, y + h)),
-                fill=col("tomato"), stroke=col("tomato", "dark"), stroke_width=1.5))
+                fill=col("tomato"), stroke=col("tomato", "dark"), stroke_width=2))
         elif kind == "stars":
             out.append(el("path", d=rounded_poly_path(star_points(x, y, 8 * s, 3.6 * s), 1),
                           fill=col("sunflower"), stroke=col("sunflower", "dark"),
-                          stroke_width=1.5))
+                          stroke_width=2))
         else:
             c = "berry" if i % 2 else "blue"
             out.append(circle(d, x, y, 6 * s, c, grad=False, sw=2))

@@ -253,7 +253,7 @@ def bun(doc, s=1.0):
             fmt(-8 * s)), dk, 4))
     for x, y in [(-55, -20), (-20, -50), (18, -48), (52, -22), (-2, -24), (30, -4), (-34, 2)]:
         out.append(el("ellipse", cx=x * s, cy=y * s, rx=5 * s, ry=3.5 * s, fill="#FFFFFF",
-                      stroke=col("frost", "dark"), stroke_width=1.5))
+                      stroke=col("frost", "dark"), stroke_width=2))
     out.append(highlight(-38 * s, -36 * s, 26 * s, 9 * s, 0.4, -25))
     return out
 
@@ -313,7 +313,7 @@ def kitchen(doc, wall, accent, variant=0, counter="wood"):
     for yy in range(360, 500, 46):
         for xx in range(-20 + (yy // 46 % 2) * 23, W, 46):
             out.append(el("rect", x=xx + 3, y=yy + 3, width=40, height=40, rx=8, fill=tile,
-                          stroke=mix(dark, base, 0.55), stroke_width=2.5))
+                          stroke=mix(dark, base, 0.55), stroke_width=3))
     # window
     wx, sx, ux = [(150, 760, 1060), (840, 140, 520), (490, 900, 120), (180, 880, 560),
                   (860, 480, 110), (500, 100, 960)][variant % 6]
