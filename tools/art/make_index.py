@@ -34,8 +34,8 @@ DESC = {
     "shell/bg4": "kitchen of the cupcake recipe: lavender wall, berry cabinets",
     "shell/bg5": "kitchen of the brisko recipe: sky wall, orange cabinets",
     "shell/bg6": "kitchen of the second brisko recipe: lemon wall, green cabinets",
-    "shell/curtain": "the curtain of the curtain swap: red cloth with a gold scalloped hem; "
-                     "slide it from y -1500 (up) to y 0 (covering)",
+    "shell/curtain": "the curtain of the curtain swap (`screen_mc`): red cloth with a gold "
+                     "scalloped hem; covers the stage at (662, 354), rests above it at (662, -995)",
     "shell/next_btn": "Next button (`next_bt`): a big orange arrow",
     "shell/more_btn": "more-games button (`more_btn`): four little game tiles",
     "shell/music_on": "music toggle (`mute_mc`) frame 1, music on: a note",
@@ -233,7 +233,9 @@ def main():
             "= `egg` moved left and right with `shake_marks`; spraying = `spray_can` with "
             "`spray_mist` growing from the nozzle; stirring = `stir_bowl` with `spoon` going "
             "round it; the pan tool = `pan` with `pan_tool` moving over it; biting = "
-            "`bite_whole` then `bite_bitten`, with `hint_hand` tapping it (or `mouth`).", ""]
+            "`bite_whole` then `bite_bitten`, with `hint_hand` tapping it (or `mouth`).", "",
+            "Cookie frames of the overlay `dis_screen`: 1 `frame_tilt`, 2 `frame_shake` (the "
+            "egg step may show `frame_egg`), 4 and 5 `frame_hold`, 7 `frame_bite`.", ""]
     path = os.path.join(ROOT, "docs", "art.md")
     with open(path, "w", encoding="utf-8") as f:
         f.write("\n".join(out))

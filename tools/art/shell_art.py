@@ -150,8 +150,11 @@ def backgrounds():
 # ---- curtain ----------------------------------------------------------------------------------
 
 def curtain():
-    cw, ch = 1280, 1500
-    d = Doc(0, 0, cw, ch)
+    # registered at its centre: it covers the stage at (662, 354) and rests above it at
+    # (662, -995)
+    cw, ch = 1340, 1500
+    d = Doc(-cw / 2, -ch / 2, cw, ch)
+    d.body.append('<g transform="translate(%s %s)">' % (fmt(-cw / 2), fmt(-ch / 2)))
     red, dark, light = col("tomato"), col("tomato", "dark"), col("tomato", "light")
     gid = d.uid("c")
     d.defs.append('<linearGradient id="%s" x1="0" y1="0" x2="1" y2="0" spreadMethod="repeat" '
@@ -161,7 +164,7 @@ def curtain():
                                                                              dark))
     # cloth with a scalloped hem
     hem = "M0 0 L%d 0 L%d %d" % (cw, cw, ch - 60)
-    n = 16
+    n = 17
     for i in range(n, 0, -1):
         x0 = cw * i / n
         x1 = cw * (i - 1) / n
@@ -185,6 +188,7 @@ def curtain():
                 continue
             d.add(path(d, rounded_poly_path(star_points(x, yy, 30, 14), 3), "sunflower",
                        grad=False))
+    d.body.append("</g>")
     d.save("shell/curtain")
 
 
