@@ -73,6 +73,9 @@ TEST(PromotionPath, FetchAndStoreSchemes) {
   for (const auto& c : cases) {
     EXPECT_EQ(isWebAddress(c.address), c.web) << c.address;
     EXPECT_EQ(isStoreAddress(c.address), c.store) << c.address;
+    MoreAppsEntry entry;
+    entry.iconUrl = c.address;
+    EXPECT_EQ(entry.iconAddress().has_value(), c.web) << c.address;
   }
 }
 

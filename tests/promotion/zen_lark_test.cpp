@@ -417,6 +417,16 @@ TEST_P(ZenLarkHostile, GamePlaysOnAndNothingUnsafeHappens) {
   ZenLark::hide();
   runtime->advance(500);
 
+  // Images only from plain names under the service, or http(s) icon addresses.
+  for (const auto& line : log.all()) {
+    if (line.find("would load") == std::string::npos) continue;
+    if (line.find("panel icon") == std::string::npos) {
+      EXPECT_EQ(line.find(".."), std::string::npos) << line;
+    }
+    EXPECT_EQ(line.find("file:"), std::string::npos) << line;
+    EXPECT_EQ(line.find("ftp:"), std::string::npos) << line;
+  }
+  if (c.mode == Mode::BadFileNames) EXPECT_TRUE(log.has("tile image refused"));
   // Only allowed store addresses were opened.
   for (const auto& url : opened) EXPECT_TRUE(isStoreAddress(url)) << url;
   if (c.mode == Mode::FileUrls) {

@@ -1,6 +1,7 @@
 #include "game/promotion/construct/promotion_ui.h"
 
 #include "engine/log/log.h"
+#include "game/promotion/utils/path.h"
 
 namespace game::promotion {
 namespace {
@@ -27,11 +28,21 @@ const PromotionUiFactory& promotionUiFactory() {
 }
 
 std::shared_ptr<BannerTile> LoggingPromotionUi::makeTile(TileSpec spec) {
+  logImage("tile", spec.game.iconAddress());
   return std::make_shared<BannerTile>(std::move(spec));
 }
 
 void LoggingPromotionUi::makeBackgrounds(const std::string& imageH, const std::string& imageV) {
-  engine::log::debug("[zenlark] would make strip backgrounds " + imageH + ", " + imageV);
+  logImage("strip background", Path::icon(imageH));
+  logImage("strip background", Path::icon(imageV));
+}
+
+void LoggingPromotionUi::logImage(const char* what, const std::optional<std::string>& address) {
+  if (address) {
+    engine::log::debug(std::string("[zenlark] would load ") + what + " image " + *address);
+  } else {
+    engine::log::debug(std::string("[zenlark] ") + what + " image refused");
+  }
 }
 
 void LoggingPromotionUi::buildBanner(int bannerVersion, int bannerAlign, BannerParams& params,

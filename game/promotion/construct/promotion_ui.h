@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,9 +75,11 @@ class PromotionUi {
  public:
   virtual ~PromotionUi() = default;
 
-  /// Makes the tile of one game; its image starts loading now.
+  /// Makes the tile of one game; its image starts loading now, from spec.game.iconAddress() only
+  /// (a refused name loads nothing).
   virtual std::shared_ptr<BannerTile> makeTile(TileSpec spec) = 0;
-  /// Makes the strip's two backgrounds anew from the registration answer's image names.
+  /// Makes the strip's two backgrounds anew from the registration answer's image names (fetched
+  /// through Path::icon only).
   virtual void makeBackgrounds(const std::string& imageH, const std::string& imageV) = 0;
   /// Builds the thumb strip (version 1) or the carousel (any other) into `parent`.
   virtual void buildBanner(int bannerVersion, int bannerAlign, BannerParams& params,
@@ -88,7 +91,7 @@ class PromotionUi {
 
   /// Loads the games list cached on disk; true when it holds entries.
   virtual bool loadCachedList() = 0;
-  /// Takes a list from the service.
+  /// Takes a list from the service (entry icons are fetched from entry.iconAddress() only).
   virtual void setList(const MoreAppsList& list) = 0;
   /// Opens the panel over the stage of `clip`.
   virtual void openPanel(engine::display::DisplayObject* clip) = 0;
@@ -125,6 +128,7 @@ class LoggingPromotionUi : public PromotionUi {
   int bannersBuilt() const { return bannersBuilt_; }
 
  private:
+  static void logImage(const char* what, const std::optional<std::string>& address);
   PromotionUiHost& host_;
   MoreAppsList list_;
   bool open_ = false;

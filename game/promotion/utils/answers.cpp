@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/promotion/utils/path.h"
+
 namespace game::promotion {
 namespace {
 
@@ -23,6 +25,15 @@ std::string BannerGame::entryKey() const {
 
 std::string MoreAppsEntry::entryKey() const {
   return std::to_string(campaignId) + "_" + std::to_string(idGame);
+}
+
+std::optional<std::string> BannerGame::iconAddress() const {
+  return Path::icon(icon);
+}
+
+std::optional<std::string> MoreAppsEntry::iconAddress() const {
+  if (!isWebAddress(iconUrl)) return std::nullopt;
+  return iconUrl;
 }
 
 BannerCampaign readBannerCampaign(const JsonValue& v) {

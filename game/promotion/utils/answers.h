@@ -22,6 +22,9 @@ struct BannerGame {
 
   /// "campaign_game", the entry key of impressions.
   std::string entryKey() const;
+  /// The tile image's address under the service's upload folder; nullopt when `icon` is not one
+  /// plain file name (such images are never fetched).
+  std::optional<std::string> iconAddress() const;
 };
 
 /// A banner campaign: `games` holds the first `total` games (clamped to the list).
@@ -41,6 +44,8 @@ struct MoreAppsEntry {
   int64_t featured = 0;
 
   std::string entryKey() const;
+  /// `iconUrl` when it is an http or https address; nullopt otherwise (never fetched).
+  std::optional<std::string> iconAddress() const;
 };
 
 /// The more-games list: `games` holds the first `total` entries (clamped to the list).
