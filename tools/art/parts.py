@@ -242,19 +242,19 @@ def cupcake(doc, s=1.0, frosting="rose"):
 
 
 def bun(doc, s=1.0):
-    """A round golden brioche bun."""
-    d = "M%s %s Q%s %s %s %s Q0 %s %s %s Q%s %s %s %s Q0 %s %s %s Z" % tuple(fmt(v * s) for v in (
-        -88, 40, -100, -10, -60, -50, -82, 60, -50, 100, -10, 88, 40, 62, -88, 40))
-    out = [path(doc, d, "baked")]
-    dk = col("baked", "dark")
-    for x0 in (-40, 0, 40):
-        out.append(stroke_path("M%s %s Q%s %s %s %s" % (
-            fmt((x0 - 14) * s), fmt(-8 * s), fmt(x0 * s), fmt(-26 * s), fmt((x0 + 14) * s),
-            fmt(-8 * s)), dk, 4))
-    for x, y in [(-55, -20), (-20, -50), (18, -48), (52, -22), (-2, -24), (30, -4), (-34, 2)]:
-        out.append(el("ellipse", cx=x * s, cy=y * s, rx=5 * s, ry=3.5 * s, fill="#FFFFFF",
-                      stroke=col("frost", "dark"), stroke_width=2))
-    out.append(highlight(-38 * s, -36 * s, 26 * s, 9 * s, 0.4, -25))
+    """A round golden brioche: fluted base, dome and the little head on top."""
+    def sc(*v):
+        return tuple(fmt(x * s) for x in v)
+    base = "M%s %s L%s %s L%s %s L%s %s Z" % sc(-78, 10, 78, 10, 56, 62, -56, 62)
+    out = [path(doc, base, "chocolate")]
+    dk = col("chocolate", "dark")
+    for i in range(-3, 4):
+        out.append(line(i * 22 * s, 14 * s, i * 16 * s, 58 * s, dk, 3))
+    dome = "M%s %s Q%s %s %s %s Q%s %s %s %s Z" % sc(-84, 16, -84, -46, 0, -50, 84, -46, 84, 16)
+    out.append(path(doc, dome, "baked"))
+    out.append(circle(doc, 0, -58 * s, 26 * s, "baked"))
+    out.append(highlight(-34 * s, -24 * s, 24 * s, 8 * s, 0.45, -20))
+    out.append(highlight(-8 * s, -68 * s, 8 * s, 5 * s, 0.5, -20))
     return out
 
 

@@ -120,8 +120,8 @@ def mode_buttons():
              ("ice", lambda d: g(ice_lolly(d, 0.78), transform="translate(0 6) rotate(12)")),
              ("cake", lambda d: g(cake(d, 0.85), transform="translate(0 14)")),
              ("cupcake", lambda d: g(cupcake(d, 0.85), transform="translate(0 20)")),
-             ("bun", lambda d: g(bun(d, 0.85), transform="translate(0 0)")),
-             ("braid", lambda d: g(braid(d, 0.82), transform="translate(-6 0) rotate(-8)"))]
+             ("bun", lambda d: g(bun(d, 0.9), transform="translate(0 8)")),
+             ("braid", lambda d: g(braid(d, 0.76), transform="translate(-4 2) rotate(-8)"))]
     for i, (_name, draw) in enumerate(specs):
         d = centred(260, 260)
         c = MODE_COLORS[i]
