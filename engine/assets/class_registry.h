@@ -31,9 +31,10 @@ class ClassRegistry {
   /// Registers a factory returning T.
   template <class T>
   void add(std::string name, std::function<std::shared_ptr<T>()> make) {
-    addFactory(std::move(name), typeid(T),
-               [make = std::move(make)] { return std::static_pointer_cast<void>(make()); },
-               baseCaster<T>());
+    addFactory(
+        std::move(name), typeid(T),
+        [make = std::move(make)] { return std::static_pointer_cast<void>(make()); },
+        baseCaster<T>());
   }
 
   bool contains(std::string_view name) const { return entries_.count(std::string(name)) > 0; }

@@ -78,7 +78,7 @@ class Clip : public Container {
   TimelinePtr timeline_;
   Frame current_;
   bool playing_ = true;
-  bool startPending_ = true;  ///< the starting frame's script waits for the stage
+  bool startPending_ = true;         ///< the starting frame's script waits for the stage
   std::vector<int> runningScripts_;  ///< frames whose script is on the call stack
   struct Placed {
     size_t placement;  ///< index into timeline_->placements

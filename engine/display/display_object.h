@@ -125,6 +125,8 @@ class DisplayObject : public events::EventDispatcher,
   Rect getBounds(const DisplayObject* targetSpace) const;
   /// Bounds of the content in this object's own space.
   virtual Rect localBounds() const;
+  /// Bounds of this object's subtree with `m` mapping its local space to the wanted space.
+  Rect transformedBounds(const Matrix& m) const;
   /// Whether the stage point lies inside this object's bounds (shapeFlag=false) or inside one of
   /// its visible leaves' bounds (shapeFlag=true).
   bool hitTestPoint(double stageX, double stageY, bool shapeFlag = false) const;

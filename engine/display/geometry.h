@@ -64,8 +64,8 @@ struct Matrix {
   Point apply(double x, double y) const { return apply(Point{x, y}); }
   /// `*this` after `inner`: (this * inner)(p) = this(inner(p)).
   Matrix operator*(const Matrix& m) const {
-    return {a * m.a + c * m.b,         b * m.a + d * m.b,         a * m.c + c * m.d,
-            b * m.c + d * m.d,         a * m.tx + c * m.ty + tx,  b * m.tx + d * m.ty + ty};
+    return {a * m.a + c * m.b, b * m.a + d * m.b,        a * m.c + c * m.d,
+            b * m.c + d * m.d, a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
   }
   double determinant() const { return a * d - b * c; }
   /// The inverse; a singular matrix (scale 0) inverts to one that maps everything to the origin.

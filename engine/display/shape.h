@@ -15,7 +15,7 @@ namespace engine::display {
 struct ShapeFill {
   enum class Form { Rect, Ellipse };
   Form form = Form::Rect;
-  Rect rect;                  ///< in the shape's space; an ellipse fills this rectangle
+  Rect rect;                    ///< in the shape's space; an ellipse fills this rectangle
   uint32_t color = 0xFF000000;  ///< ARGB
 };
 

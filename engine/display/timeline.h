@@ -73,7 +73,7 @@ struct Timeline {
   std::string name;  ///< the clip's library name, for messages
   int totalFrames = 1;
   std::vector<std::pair<std::string, Frame>> labels;
-  std::vector<Placement> placements;  ///< sorted by layer, then first frame
+  std::vector<Placement> placements;                  ///< sorted by layer, then first frame
   std::map<int, std::vector<ScriptCommand>> scripts;  ///< frame number -> commands
 
   std::optional<Frame> frameOfLabel(std::string_view label) const;

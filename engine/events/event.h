@@ -51,7 +51,8 @@ class Event {
   EventDispatcher* target() const { return target_; }
   /// The object whose listener is running now.
   EventDispatcher* currentTarget() const { return currentTarget_; }
-  /// target()/currentTarget() cast to a kind (nullptr when it is not one), e.g. target<DisplayObject>().
+  /// target()/currentTarget() cast to a kind (nullptr when it is not one), e.g.
+  /// target<DisplayObject>().
   template <class T>
   T* target() const {
     return dynamic_cast<T*>(target_);
@@ -133,7 +134,10 @@ class KeyEvent : public Event {
 class AccelerometerEvent : public Event {
  public:
   AccelerometerEvent(double x, double y, double z, double timestampMs = 0)
-      : Event(UPDATE), accelerationX(x), accelerationY(y), accelerationZ(z),
+      : Event(UPDATE),
+        accelerationX(x),
+        accelerationY(y),
+        accelerationZ(z),
         timestamp(timestampMs) {}
   double accelerationX = 0;
   double accelerationY = 0;

@@ -35,7 +35,10 @@ class Lifetime {
   /// Expires every guard handed out so far (the owner stays usable; new guards are fresh).
   void end() { token_ = std::make_shared<char>(0); }
   /// Expires every guard for good: guard() after kill() returns an expired guard.
-  void kill() { token_.reset(); dead_ = true; }
+  void kill() {
+    token_.reset();
+    dead_ = true;
+  }
   bool dead() const { return dead_; }
 
  private:

@@ -46,7 +46,16 @@ namespace engine {
 
 /// One queued input.
 struct Input {
-  enum class Kind { PointerDown, PointerMove, PointerUp, Key, Activate, Deactivate, Exiting, Accel };
+  enum class Kind {
+    PointerDown,
+    PointerMove,
+    PointerUp,
+    Key,
+    Activate,
+    Deactivate,
+    Exiting,
+    Accel
+  };
   Kind kind = Kind::PointerMove;
   double x = 0, y = 0, z = 0;  ///< stage position, or the reading in g
   events::Key key = events::Key::Other;
@@ -144,6 +153,8 @@ class Runtime {
   std::unique_ptr<assets::ClassRegistry> classes_;
   double now_ = 0;
   double nextTickAt_ = kFrameMs;
+  double tickOrigin_ = 0;  ///< time of tick number tickOriginCount_
+  int64_t tickOriginCount_ = 0;
   int64_t tick_ = 0;
   uint64_t turn_ = 0;
   bool active_ = true;

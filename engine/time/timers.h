@@ -49,7 +49,6 @@ class Timers {
     events::Guard guard;
   };
   std::vector<Entry> heap_;  ///< min-heap on (due, seq)
-  std::vector<uint64_t> cancelled_;
   double now_ = 0;
   uint64_t turn_ = 0;
   uint64_t nextId_ = 1;

@@ -28,7 +28,7 @@ enum class FlyFrom { Left, Right, Top, Bottom };
 struct TransitionOptions {
   double seconds = 1;
   Easing easing = ease::quadOut;
-  std::function<void()> onDone;
+  std::function<void()> onDone{};
 };
 
 /// A circular mask centred on the clip's bounds closes (Out: from covering the bounds to nothing)

@@ -36,11 +36,11 @@ using TweenId = uint64_t;
 struct TweenOptions {
   Easing easing = ease::quadOut;
   double delaySeconds = 0;
-  std::function<void()> onComplete;
-  std::function<void()> onUpdate;
+  std::function<void()> onComplete{};
+  std::function<void()> onUpdate{};
   /// Completion and update calls are dropped once this expires (the object tweened is always a
   /// guard of its own).
-  events::Guard guard;
+  events::Guard guard{};
 };
 
 class Tweens {
@@ -85,6 +85,7 @@ class Tweens {
     double duration;  ///< ms
     bool started;
     bool fromMode;
+    bool dead = false;
     std::vector<Channel> channels;
     TweenOptions options;
   };

@@ -1,0 +1,165 @@
+#include "engine/display/stage.h"
+
+#include "engine/log/log.h"
+
+namespace engine::display {
+
+namespace {
+
+struct Hit {
+  bool hit = false;                 // some geometry lies under the point
+  DisplayObject* target = nullptr;  // the interactive object that takes it (nullptr: see through)
+};
+
+bool insideMask(const DisplayObject& o, double x, double y) {
+  const auto& mask = o.mask();
+  if (!mask) return true;
+  Matrix mw = o.maskWorldMatrix();
+  Point lp = mw.inverted().apply(x, y);
+  return mask->transformedBounds(Matrix{}).contains(lp.x, lp.y);
+}
+
+// Geometry under the point, ignoring interactivity (for containers that keep their children's
+// input: mouseChildren false).
+bool geometryHit(const DisplayObject& o, const Matrix& world, double x, double y) {
+  if (!o.visible() || !insideMask(o, x, y)) return false;
+  if (!o.isContainer()) {
+    Point lp = world.inverted().apply(x, y);
+    return o.localBounds().contains(lp.x, lp.y);
+  }
+  const auto& kids = static_cast<const Container&>(o).children();
+  for (size_t i = kids.size(); i-- > 0;)
+    if (geometryHit(*kids[i], world * kids[i]->matrix(), x, y)) return true;
+  return false;
+}
+
+Hit hitAt(DisplayObject& o, const Matrix& world, double x, double y) {
+  if (!o.visible() || !insideMask(o, x, y)) return {};
+  if (!o.isContainer()) {
+    Point lp = world.inverted().apply(x, y);
+    if (!o.localBounds().contains(lp.x, lp.y)) return {};
+    // Text fields take input themselves; shapes and bitmaps belong to their container.
+    bool interactive = o.kind() == Kind::TextField && o.mouseEnabled();
+    return {true, interactive ? &o : nullptr};
+  }
+  auto& c = static_cast<Container&>(o);
+  if (!c.mouseChildren()) {
+    if (!c.mouseEnabled() || !geometryHit(c, world, x, y)) return {};
+    return {true, &c};
+  }
+  const auto& kids = c.children();
+  for (size_t i = kids.size(); i-- > 0;) {
+    DisplayObject& k = *kids[i];
+    Hit h = hitAt(k, world * k.matrix(), x, y);
+    if (!h.hit) continue;
+    if (h.target) return h;
+    // A plain shape or bitmap of this container: the container takes the hit.
+    if (!k.isContainer() && k.kind() != Kind::TextField)
+      return {true, c.mouseEnabled() ? &c : nullptr};
+    // A child without input (mouseEnabled false, e.g. a hint hand): look further down.
+  }
+  return {};
+}
+
+}  // namespace
+
+Stage::Stage() : Container(Kind::Stage) {
+  setName("stage");
+}
+
+Stage::~Stage() = default;
+
+DisplayObjectPtr Stage::hitTarget(double x, double y) {
+  Hit h = hitAt(*this, matrix(), x, y);
+  if (h.target) return h.target->shared_from_this();
+  return shared_from_this();
+}
+
+void Stage::beginDrag(DisplayObject& object, bool lockCenter) {
+  drag_.object = object.weak_from_this();
+  drag_.offsetX = drag_.offsetY = 0;
+  if (!lockCenter && object.parent()) {
+    Point p = object.parent()->globalToLocal({mouseX_, mouseY_});
+    drag_.offsetX = object.x() - p.x;
+    drag_.offsetY = object.y() - p.y;
+  }
+  updateDrag();
+}
+
+void Stage::endDrag(const DisplayObject& object) {
+  if (drag_.object.lock().get() == &object) drag_ = {};
+}
+
+void Stage::updateDrag() {
+  auto o = drag_.object.lock();
+  if (!o || !o->parent() || o->stage() != this) return;
+  Point p = o->parent()->globalToLocal({mouseX_, mouseY_});
+  o->setPosition(p.x + drag_.offsetX, p.y + drag_.offsetY);
+}
+
+void Stage::updateHover(const DisplayObjectPtr& target) {
+  auto old = hover_.lock();
+  if (old == target) return;
+  hover_ = target;
+  if (old && old->onStage()) {
+    events::PointerEvent out(events::MOUSE_OUT, mouseX_, mouseY_);
+    out.buttonDown = pointerDown_;
+    old->dispatchEvent(out);
+  }
+  if (target && target->onStage()) {
+    events::PointerEvent over(events::MOUSE_OVER, mouseX_, mouseY_);
+    over.buttonDown = pointerDown_;
+    target->dispatchEvent(over);
+  }
+}
+
+void Stage::pointerDownAt(double x, double y) {
+  auto self = shared_from_this();
+  mouseX_ = x;
+  mouseY_ = y;
+  pointerDown_ = true;
+  updateDrag();
+  auto target = hitTarget(x, y);
+  updateHover(target);
+  pressed_ = target;
+  events::PointerEvent e(events::MOUSE_DOWN, x, y);
+  e.buttonDown = true;
+  target->dispatchEvent(e);
+}
+
+void Stage::pointerMoveTo(double x, double y) {
+  auto self = shared_from_this();
+  mouseX_ = x;
+  mouseY_ = y;
+  updateDrag();
+  auto target = hitTarget(x, y);
+  updateHover(target);
+  events::PointerEvent e(events::MOUSE_MOVE, x, y);
+  e.buttonDown = pointerDown_;
+  target->dispatchEvent(e);
+}
+
+void Stage::pointerUpAt(double x, double y) {
+  auto self = shared_from_this();
+  mouseX_ = x;
+  mouseY_ = y;
+  pointerDown_ = false;
+  updateDrag();
+  auto target = hitTarget(x, y);
+  // While dragging, the release reaches the dragged object (or the part of it under the pointer).
+  if (auto d = drag_.object.lock(); d && d->stage() == this) {
+    bool inside = d->isContainer() && static_cast<Container&>(*d).contains(*target);
+    if (target != d && !inside) target = d;
+  }
+  events::PointerEvent up(events::MOUSE_UP, x, y);
+  target->dispatchEvent(up);
+  auto pressed = pressed_.lock();
+  pressed_.reset();
+  if (pressed && pressed == target && target->onStage()) {
+    events::PointerEvent click(events::CLICK, x, y);
+    target->dispatchEvent(click);
+  }
+  updateHover(hitTarget(x, y));
+}
+
+}  // namespace engine::display
