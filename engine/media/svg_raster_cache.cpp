@@ -7,7 +7,10 @@ namespace engine::media {
 const SvgDocument& SvgRasterCache::document(const std::string& file) {
   auto it = documents_.find(file);
   if (it == documents_.end())
-    it = documents_.emplace(file, SvgDocument::load(assetDir_ + "/" + file)).first;
+    it = documents_
+             .emplace(file,
+                      SvgDocument::load(file.rfind('/', 0) == 0 ? file : assetDir_ + "/" + file))
+             .first;
   return it->second;
 }
 

@@ -13,7 +13,7 @@ namespace engine::media {
 
 class SvgRasterCache {
  public:
-  /// Files are named relative to `assetDir` ("art/shell/title_bg.svg").
+  /// Files are named relative to `assetDir` ("art/shell/title_bg.svg"), or by absolute path.
   explicit SvgRasterCache(std::string assetDir) : assetDir_(std::move(assetDir)) {}
 
   /// The file rasterized at `scale` pixels per unit (rounded to 1/64, so a resize does not fill

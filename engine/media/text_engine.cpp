@@ -131,6 +131,28 @@ int TextEngine::measure(const SpanStyle& style, Script script, FontFace cjkFace,
   return w;
 }
 
+std::vector<ScriptRun> TextEngine::coveredRuns(std::string_view text, Script script,
+                                               const SpanStyle& style, FontFace cjkFace) {
+  // Latin, Cyrillic and Greek faces hold the shared punctuation; the others may not (Noto Sans
+  // Thai has no ':'), and SDL_ttf has no fallback: such characters go to the Latin face.
+  if (script == Script::Latin || script == Script::Cyrillic || script == Script::Greek)
+    return {{0, text.size(), script}};
+  TTF_Font* font = fontFor(style, script, cjkFace, text, pixelSizeOf(style.size, 1));
+  std::vector<ScriptRun> runs;
+  for (size_t i = 0; i < text.size();) {
+    const size_t start = i;
+    const char32_t c = decodeUtf8(text, i);
+    const Script s = scriptOf(c) == Script::Common && !TTF_GlyphIsProvided32(font, Uint32(c))
+                         ? Script::Latin
+                         : script;
+    if (!runs.empty() && runs.back().script == s)
+      runs.back().end = i;
+    else
+      runs.push_back({start, i, s});
+  }
+  return runs;
+}
+
 display::TextMetrics TextEngine::layout(std::string_view text, const display::TextFormat& format,
                                         float wrapWidth) {
   const RichLayout laid = layoutPlain(text, format, wrapWidth);
@@ -174,8 +196,11 @@ RichLayout TextEngine::layoutRich(const std::vector<TextSpan>& spans, display::T
     auto flushText = [&](size_t end) {
       const std::string_view part(t.data() + start, end - start);
       for (const ScriptRun& run : splitScriptRuns(part))
-        paragraphs.back().push_back(
-            {std::string(part.substr(run.begin, run.end - run.begin)), styleIndex, run.script});
+        for (const ScriptRun& covered : coveredRuns(part.substr(run.begin, run.end - run.begin),
+                                                    run.script, out.styles[styleIndex], cjkFace))
+          paragraphs.back().push_back(
+              {std::string(part.substr(run.begin + covered.begin, covered.end - covered.begin)),
+               styleIndex, covered.script});
     };
     for (size_t i = 0; i < t.size(); ++i) {
       if (t[i] != '\n' && t[i] != '\r') continue;

@@ -103,6 +103,8 @@ class TextEngine : public display::TextLayout {
   Image render(const RichLayout& layout, float scale, const TextRenderOptions& options);
 
   FontLibrary& fonts() { return fonts_; }
+  /// Forgets measured widths (the bench measures cold layouts with it).
+  void clearMeasureCache() { widthCache_.clear(); }
 
  private:
   struct Size {
@@ -111,6 +113,9 @@ class TextEngine : public display::TextLayout {
   };
   TTF_Font* fontFor(const SpanStyle& style, Script script, FontFace cjkFace, std::string_view text,
                     int pixelSize, FontFace* faceOut = nullptr);
+  /// Splits a run of `script` where its face lacks a shared character (punctuation, digits).
+  std::vector<ScriptRun> coveredRuns(std::string_view text, Script script, const SpanStyle& style,
+                                     FontFace cjkFace);
   int measure(const SpanStyle& style, Script script, FontFace cjkFace, std::string_view text);
 
   FontLibrary fonts_;

@@ -114,6 +114,12 @@ TEST(TextEngine, ShapesEachScriptWithItsOwnFont) {
   for (const auto& run : mixed.lines[0].runs) faces.push_back(run.face);
   EXPECT_EQ(faces, (std::vector{FontFace::Caption, FontFace::Arabic, FontFace::Thai,
                                 FontFace::CjkChinese}));
+  // Punctuation the Thai face lacks is drawn with the Latin face instead of as a missing glyph.
+  const auto thai = engine().layoutPlain("ไทย: กัน", format(20), 0).lines[0].runs;
+  ASSERT_EQ(thai.size(), 3u);
+  EXPECT_EQ(thai[0].face, FontFace::Thai);
+  EXPECT_EQ(thai[1].face, FontFace::Caption);
+  EXPECT_EQ(thai[1].text, ":");
   EXPECT_EQ(engine().layoutPlain("ひらがな", format(20), 0).lines[0].runs[0].face,
             FontFace::CjkJapanese);
   EXPECT_EQ(engine().layoutPlain("Text", format(20, false, "sans"), 0).lines[0].runs[0].face,

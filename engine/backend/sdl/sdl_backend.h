@@ -36,6 +36,7 @@ class StageView {
   void draw(Runtime& runtime, int width, int height);
   SdlCanvas& canvas() { return canvas_; }
   media::TextEngine& text() { return *text_; }
+  media::SvgRasterCache& art() { return art_; }
 
  private:
   SdlCanvas canvas_;

@@ -33,7 +33,11 @@ SdlVideo::SdlVideo(const VideoOptions& options) {
     }
     if (!renderer_) log::debug(std::string("[Render] no accelerated renderer: ") + SDL_GetError());
   }
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  }
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
   if (!renderer_) {
     const std::string error = SDL_GetError();
     SDL_DestroyWindow(window_);

@@ -23,6 +23,16 @@ void SDLCALL gainEffect(int, void* stream, int length, void* userData) {
             gain);
 }
 
+// Decodes a whole file in the device format. The file is opened and closed here: SDL_mixer
+// leaves it open when decoding fails and it was asked to close it.
+Mix_Chunk* decodeFile(const std::filesystem::path& file) {
+  SDL_RWops* source = SDL_RWFromFile(file.string().c_str(), "rb");
+  if (!source) return nullptr;
+  Mix_Chunk* decoded = Mix_LoadWAV_RW(source, 0);
+  SDL_RWclose(source);
+  return decoded;
+}
+
 void putLe(std::vector<uint8_t>& out, uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back(uint8_t(value >> (8 * i)));
 }
@@ -74,8 +84,12 @@ SdlSoundBackend::~SdlSoundBackend() {
   if (open_) {
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
-    for (auto& [id, chunk] : chunks_) Mix_FreeChunk(chunk);
-    for (auto& [id, track] : music_) Mix_FreeMusic(track);
+    for (auto& [id, chunk] : chunks_) {
+      if (chunk) Mix_FreeChunk(chunk);
+    }
+    for (auto& [id, track] : music_) {
+      if (track) Mix_FreeMusic(track);
+    }
     Mix_CloseAudio();
   }
   Mix_Quit();
@@ -106,7 +120,6 @@ Mix_Music* SdlSoundBackend::music(const std::string& id, const std::filesystem::
   if (!loaded) {
     reportOnce("music:" + id, "[sound] cannot load music \"" + id + "\" from " + file.string() +
                                   ": " + Mix_GetError());
-    return nullptr;
   }
   music_.emplace(id, loaded);
   return loaded;
@@ -197,8 +210,7 @@ bool SdlSoundBackend::renderToWav(const std::filesystem::path& file, float volum
     error = "the audio device is not open";
     return false;
   }
-  std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> sound(Mix_LoadWAV(file.string().c_str()),
-                                                         Mix_FreeChunk);
+  std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> sound(decodeFile(file), Mix_FreeChunk);
   if (!sound) {
     error = std::string("cannot decode ") + file.string() + ": " + Mix_GetError();
     return false;
