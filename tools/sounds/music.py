@@ -11,7 +11,7 @@ import tempfile
 import midi
 from dsp import fold_tail, fluidsynth
 
-MUSIC_PEAK = -10.0
+MUSIC_PEAK = -8.0
 
 # General MIDI programs (0-based) and drum keys.
 MARIMBA, PIZZICATO, ACOUSTIC_BASS = 12, 45, 32

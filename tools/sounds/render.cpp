@@ -23,9 +23,14 @@ int main(int argc, char** argv) {
   }
   // Decoding needs an open device, not a loud one.
   SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-  engine::media::SdlSoundBackend backend;
   std::string error;
-  if (!backend.renderToWav(argv[1], engine::media::clampVolume(volume), argv[3], error)) {
+  bool rendered = false;
+  {
+    engine::media::SdlSoundBackend backend;
+    rendered = backend.renderToWav(argv[1], engine::media::clampVolume(volume), argv[3], error);
+  }
+  SDL_Quit();
+  if (!rendered) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }

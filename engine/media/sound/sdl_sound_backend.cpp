@@ -103,11 +103,11 @@ void SdlSoundBackend::reportOnce(const std::string& key, const std::string& line
 Mix_Chunk* SdlSoundBackend::chunk(const std::string& id, const std::filesystem::path& file) {
   if (!open_) return nullptr;
   if (auto it = chunks_.find(id); it != chunks_.end()) return it->second;
-  Mix_Chunk* loaded = Mix_LoadWAV(file.string().c_str());
+  // A file that does not decode is tried once; the id then stays silent.
+  Mix_Chunk* loaded = decodeFile(file);
   if (!loaded) {
     reportOnce("load:" + id,
                "[sound] cannot load \"" + id + "\" from " + file.string() + ": " + Mix_GetError());
-    return nullptr;
   }
   chunks_.emplace(id, loaded);
   return loaded;
@@ -126,7 +126,6 @@ Mix_Music* SdlSoundBackend::music(const std::string& id, const std::filesystem::
 }
 
 bool SdlSoundBackend::preload(const std::string& id, const std::filesystem::path& file) {
-  // Music is streamed, so a preload only checks that it opens; effects are decoded whole.
   if (!open_) return false;
   Mix_Chunk* effect = chunk(id, file);
   return effect != nullptr;
