@@ -70,6 +70,11 @@ class LogRecorder : public engine::log::Sink {
     }));
   }
   bool has(std::string_view part) const { return count(part) > 0; }
+  void clear() {
+    std::lock_guard lock(mutex_);
+    lines_.clear();
+    events_.clear();
+  }
   /// Every debug and event line, for checks that something never appears.
   std::vector<std::string> all() const {
     std::lock_guard lock(mutex_);

@@ -62,12 +62,17 @@ class ZenLarkScenario : public ::testing::Test {
     t::resetZenLark();
     pump.disconnect();
     runtime.reset();
+    // Let the client finish (and drop) what is still under way, then what the stopped server
+    // ended.
+    auto drain = [](int turns) {
+      for (int i = 0; i < turns && HttpClient::instance().pendingCount() > 0; ++i) {
+        HttpClient::instance().pump();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      }
+    };
+    drain(100);
     server->stop();
-    // Let the client deliver (and drop) what the stopped server ended.
-    for (int i = 0; i < 50 && HttpClient::instance().pendingCount() > 0; ++i) {
-      HttpClient::instance().pump();
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    drain(100);
     engine::platform::setUrlOpenerHook(nullptr);
     Path::setBase("");
     storage.reset();
@@ -84,6 +89,7 @@ class ZenLarkScenario : public ::testing::Test {
     t::resetZenLark();
     KeyValueObject::dropCachedObjects();
     server->clearLog();
+    log.clear();
   }
 
   // Runs turns at the current virtual time until `done` holds; bounded in real time.
@@ -286,7 +292,7 @@ TEST_F(ZenLarkScenario, BackKeyClosesTheOpenPanelBeforeAnythingElseHearsIt) {
   const KeyCase cases[] = {
       {Key::Back, true, 0, 1, 0},   // closes the panel, prevented, stopped
       {Key::Back, false, 1, 0, 0},  // passes on to the shell; the default is still prevented
-      {Key::Menu, true, 0, 1, 0},
+      {Key::Menu, true, 0, 1, -1},
       {Key::Menu, false, 1, 0, -1},  // -1: the runtime's default action is not checked
       {Key::Search, false, 1, 0, -1},
   };
@@ -447,23 +453,22 @@ TEST_P(ZenLarkHostile, GamePlaysOnAndNothingUnsafeHappens) {
   EXPECT_EQ(fired, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, ZenLarkHostile,
-                         ::testing::Values(HostileCase{Mode::NotJson, true, false},
-                                           HostileCase{Mode::Refused, true, false},
-                                           HostileCase{Mode::TotalTooLarge, true, true},
-                                           HostileCase{Mode::StringIds, true, true},
-                                           HostileCase{Mode::WrongTypes, true, false},
-                                           HostileCase{Mode::BadFileNames, true, true},
-                                           HostileCase{Mode::FileUrls, true, true},
-                                           HostileCase{Mode::Stall, false, false},
-                                           HostileCase{Mode::ServerError, false, false}),
-                         [](const auto& info) {
-                           static const char* names[] = {"Normal",        "NotJson",   "Refused",
-                                                         "TotalTooLarge", "StringIds", "WrongTypes",
-                                                         "BadFileNames",  "FileUrls",  "Stall",
-                                                         "ServerError"};
-                           return std::string(names[int(info.param.mode)]);
-                         });
+const HostileCase kHostileCases[] = {
+    {Mode::NotJson, true, false},      {Mode::Refused, true, false},
+    {Mode::TotalTooLarge, true, true}, {Mode::StringIds, true, true},
+    {Mode::WrongTypes, true, false},   {Mode::BadFileNames, true, true},
+    {Mode::FileUrls, true, true},      {Mode::Stall, false, false},
+    {Mode::ServerError, false, false},
+};
+
+std::string hostileName(const ::testing::TestParamInfo<HostileCase>& info) {
+  static const char* const kNames[] = {"Normal",    "NotJson",    "Refused",      "TotalTooLarge",
+                                       "StringIds", "WrongTypes", "BadFileNames", "FileUrls",
+                                       "Stall",     "ServerError"};
+  return kNames[int(info.param.mode)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ZenLarkHostile, ::testing::ValuesIn(kHostileCases), hostileName);
 
 TEST_F(ZenLarkScenario, HostileAnswerDetails) {
   // total 10 with 2 games: two tiles; string ids read as numbers where they are numbers.

@@ -80,7 +80,7 @@ std::string trimSlash(std::string_view route) {
 
 // Ids and keys are shown by their first characters only, as the game's own log does.
 std::string masked(const std::string& key, const std::string& value) {
-  static const std::set<std::string> kSecret = {"key", "udid", "device_id"};
+  static const std::set<std::string> kSecret = {"key", "udid", "device_id", "installed_games"};
   if (!kSecret.count(key) || value.size() <= 4) return value;
   return value.substr(0, 4) + "***";
 }
@@ -397,6 +397,9 @@ FakePromoServer::FakePromoServer(std::string sampleDir) : state_(std::make_uniqu
                                                {"icon_last_update", "1"}}})}};
   }
   State* s = state_.get();
+  // One request per connection, so stopping never waits for an idle keep-alive connection.
+  s->server.set_keep_alive_max_count(1);
+  s->server.set_read_timeout(1, 0);
   s->server.Get("/index.php", [s](const httplib::Request& req, httplib::Response& res) {
     s->handleApi(req, res);
   });

@@ -90,7 +90,8 @@ bool isStoreAddress(std::string_view address) {
 }
 
 const std::vector<std::string>& secretKeys() {
-  static const std::vector<std::string> keys = {"key", "udid", "device_id"};
+  // The installed games list holds this game's key too.
+  static const std::vector<std::string> keys = {"key", "udid", "device_id", "installed_games"};
   return keys;
 }
 
