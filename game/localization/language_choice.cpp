@@ -11,7 +11,7 @@ std::string normalizeLanguageCode(std::string_view code) {
   return toUpperCase(code.substr(0, end));
 }
 
-std::optional<size_t> chooseLanguage(const std::vector<LocLanguage>& languages,
+std::optional<size_t> chooseLanguage(const std::vector<const LocLanguage*>& languages,
                                      const StoredLanguage& stored,
                                      std::string_view deviceLanguage) {
   if (languages.empty()) return std::nullopt;
@@ -21,11 +21,11 @@ std::optional<size_t> chooseLanguage(const std::vector<LocLanguage>& languages,
   // knows no entries (or another table) wins over a stale entry.
   if (!stored.code.empty() && !stored.entry.empty()) {
     for (size_t i = 0; i < languages.size(); ++i) {
-      if (languages[i].entry == stored.entry && languages[i].shortCode == code) return i;
+      if (languages[i]->entry == stored.entry && languages[i]->shortCode == code) return i;
     }
   }
   for (size_t i = languages.size(); i-- > 0;) {
-    if (languages[i].shortCode == code) return i;
+    if (languages[i]->shortCode == code) return i;
   }
   return 0;
 }

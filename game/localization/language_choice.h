@@ -30,7 +30,7 @@ std::string normalizeLanguageCode(std::string_view code);
 /// Index of the language to use: the stored entry when it is registered under the stored code;
 /// else the last registered language whose code equals the stored code, or with none stored the
 /// device language's; else the first. Nothing when no language is registered.
-std::optional<size_t> chooseLanguage(const std::vector<LocLanguage>& languages,
+std::optional<size_t> chooseLanguage(const std::vector<const LocLanguage*>& languages,
                                      const StoredLanguage& stored, std::string_view deviceLanguage);
 
 }  // namespace game::localization

@@ -32,7 +32,9 @@ class ChooseLanguage : public ::testing::TestWithParam<ChoiceCase> {};
 TEST_P(ChooseLanguage, GameTable) {
   const ChoiceCase& c = GetParam();
   const auto langs = gameLanguages();
-  const auto index = chooseLanguage(langs, {c.storedCode, c.storedEntry}, c.device);
+  std::vector<const LocLanguage*> pointers;
+  for (const LocLanguage& l : langs) pointers.push_back(&l);
+  const auto index = chooseLanguage(pointers, {c.storedCode, c.storedEntry}, c.device);
   ASSERT_TRUE(index.has_value());
   EXPECT_EQ(langs[*index].entry, c.expectedSuffix)
       << "stored " << c.storedCode << "/" << c.storedEntry << ", device " << c.device;
