@@ -6,6 +6,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/media/html_text.h"
+
 namespace engine::media {
 
 namespace {
@@ -153,15 +155,35 @@ std::vector<ScriptRun> TextEngine::coveredRuns(std::string_view text, Script scr
   return runs;
 }
 
-display::TextMetrics TextEngine::layout(std::string_view text, const display::TextFormat& format,
-                                        float wrapWidth) {
-  const RichLayout laid = layoutPlain(text, format, wrapWidth);
+namespace {
+
+display::TextMetrics metricsOf(const RichLayout& laid) {
   display::TextMetrics metrics;
   metrics.width = laid.width;
   metrics.height = laid.height;
   for (const LaidLine& line : laid.lines)
     metrics.lines.push_back({line.text, line.width, line.height});
   return metrics;
+}
+
+}  // namespace
+
+display::TextMetrics TextEngine::layout(std::string_view text, const display::TextFormat& format,
+                                        float wrapWidth) {
+  return metricsOf(layoutPlain(text, format, wrapWidth));
+}
+
+display::TextMetrics TextEngine::layoutHtml(std::string_view html,
+                                            const display::TextFormat& format, float wrapWidth,
+                                            std::string_view css) {
+  return metricsOf(layoutHtmlRich(html, format, wrapWidth, css));
+}
+
+RichLayout TextEngine::layoutHtmlRich(std::string_view html, const display::TextFormat& format,
+                                      float wrapWidth, std::string_view css) {
+  const StyleSheet sheet = StyleSheet::parseCss(css);
+  return layoutRich(parseHtml(html, styleOf(format), &sheet), format.align, format.leading,
+                    wrapWidth);
 }
 
 RichLayout TextEngine::layoutPlain(std::string_view text, const display::TextFormat& format,

@@ -91,7 +91,12 @@ class TextEngine : public display::TextLayout {
 
   display::TextMetrics layout(std::string_view text, const display::TextFormat& format,
                               float wrapWidth) override;
+  display::TextMetrics layoutHtml(std::string_view html, const display::TextFormat& format,
+                                  float wrapWidth, std::string_view css = {}) override;
 
+  /// HTML text (see parseHtml) styled by `css`, laid out for rendering.
+  RichLayout layoutHtmlRich(std::string_view html, const display::TextFormat& format,
+                            float wrapWidth, std::string_view css = {});
   /// Plain text in one format.
   RichLayout layoutPlain(std::string_view text, const display::TextFormat& format, float wrapWidth);
   /// Styled text; wrapWidth <= 0 wraps only at explicit breaks.

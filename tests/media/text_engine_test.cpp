@@ -201,3 +201,27 @@ TEST(TextEngine, MissingFontIsAnErrorNamingTheFile) {
 
 }  // namespace
 }  // namespace engine::media
+
+namespace engine::media {
+namespace {
+
+TEST(TextEngine, HtmlTextIsMeasuredWithItsStyles) {
+  TextEngine& e = engine();
+  display::TextFormat f;
+  f.font = "sans";
+  f.size = 20;
+  const char* html =
+      "<p>one</p><p>two <a href='https://x.org'>a long link</a></p><script>x</script>";
+  const auto plain = e.layoutHtml(html, f, 0);
+  ASSERT_EQ(plain.lines.size(), 2u);
+  EXPECT_EQ(plain.lines[1].text, "two a long link");
+  const auto styled = e.layoutHtml(html, f, 0, "a { font-weight: bold; color: #00C26F; }");
+  EXPECT_GT(styled.lines[1].width, plain.lines[1].width);
+  const RichLayout laid = e.layoutHtmlRich(html, f, 0, "a { color: #00C26F; }");
+  const float linkX = laid.lines[1].width - 5;
+  EXPECT_EQ(laid.linkAt(linkX, laid.lines[1].y + 5, 0), "https://x.org");
+  EXPECT_EQ(laid.linkAt(2, laid.lines[1].y + 5, 0), "");
+}
+
+}  // namespace
+}  // namespace engine::media

@@ -10,7 +10,6 @@
 #include "engine/display/shape.h"
 #include "engine/display/text_field.h"
 #include "engine/log/log.h"
-#include "engine/media/html_text.h"
 
 namespace engine::backend::sdl {
 
@@ -36,12 +35,8 @@ media::GlowParams glowOf(const display::GlowFilter& f) {
   return p;
 }
 
-// The link style of HTML text fields.
-const media::StyleSheet& linkStyle() {
-  static const media::StyleSheet sheet =
-      media::StyleSheet::parseCss("a { font-weight: bold; color: #00C26F; }");
-  return sheet;
-}
+// The link style of HTML text fields (the game's one style sheet).
+constexpr const char* kLinkStyle = "a { font-weight: bold; color: #00C26F; }";
 
 }  // namespace
 
@@ -216,12 +211,18 @@ void DisplayRenderer::addText(const DisplayObject& object, const Matrix& m, doub
   if (cache.owner.lock().get() != &object || cache.signature != signature || !cache.image) {
     cache.owner = object.weak_from_this();
     cache.signature = std::move(signature);
-    const float wrap = field.multiline() && field.wordWrap() ? float(field.fieldWidth()) - 4 : 0.0f;
-    media::RichLayout laid =
-        field.isHtml()
-            ? text_.layoutRich(media::parseHtml(field.htmlText(), media::styleOf(f), &linkStyle()),
-                               f.align, f.leading, wrap)
-            : text_.layoutPlain(field.text(), f, wrap);
+    // Plain text is drawn on the lines the field measured, so what shows and what textWidth,
+    // textHeight and numLines report always agree.
+    media::RichLayout laid;
+    if (field.isHtml()) {
+      const float wrap = field.multiline() && field.wordWrap() ? float(field.fieldWidth()) : 0.0f;
+      laid = text_.layoutHtmlRich(field.htmlText(), f, wrap, kLinkStyle);
+    } else {
+      std::string lines;
+      const auto& measured = field.metrics().lines;
+      for (size_t i = 0; i < measured.size(); ++i) lines += (i ? "\n" : "") + measured[i].text;
+      laid = text_.layoutPlain(lines, f, 0);
+    }
     media::TextRenderOptions options;
     options.boxWidth = float(field.fieldWidth());
     options.boxHeight = boxH;
