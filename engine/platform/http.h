@@ -152,6 +152,8 @@ class HttpClient {
   void setProbeIntervalMs(int64_t intervalMs);
 
  private:
+  HttpRequestHandle start(HttpRequest request, std::weak_ptr<const void> owner, bool hasOwner,
+                          HttpCallback done);
   std::shared_ptr<HttpShared> shared_;
 };
 

@@ -1,0 +1,251 @@
+#include "engine/platform/storage.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/platform/key_value_object.h"
+#include "engine/platform/length_prefixed.h"
+#include "engine/platform/paths.h"
+#include "temp_storage.h"
+
+namespace {
+namespace fs = std::filesystem;
+using namespace engine::platform;
+using cooking::test::TempStorage;
+
+std::string asText(const std::vector<uint8_t>& bytes) {
+  return {bytes.begin(), bytes.end()};
+}
+
+void writeRaw(const fs::path& file, const std::string& bytes) {
+  fs::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << bytes;
+}
+
+// Files left beside `dir`'s entries by abandoned writes.
+int temporaryFiles(const fs::path& dir) {
+  int count = 0;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    count += entry.path().filename().string().find(".tmp-") != std::string::npos;
+  }
+  return count;
+}
+
+struct PathCase {
+  std::string text;
+  bool asName;  // checkedName accepts it
+  bool asPath;  // safeJoin accepts it
+};
+
+class PathCheck : public ::testing::TestWithParam<PathCase> {};
+
+TEST_P(PathCheck, RefusesNamesThatLeaveTheirFolder) {
+  const PathCase& c = GetParam();
+  EXPECT_EQ(checkedName(c.text), c.asName) << c.text;
+  const auto joined = safeJoin("/base", c.text);
+  EXPECT_EQ(joined.has_value(), c.asPath) << c.text;
+  if (joined) {
+    EXPECT_EQ(joined->lexically_normal().string().rfind("/base/", 0), 0u) << joined->string();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, PathCheck,
+    ::testing::Values(
+        PathCase{"privacy.ptx", true, true}, PathCase{"tirv/privacy.ptx", false, true},
+        PathCase{"zenlarkmoreApps/5/17/info.jsn", false, true},
+        PathCase{"\xE4\xB8\xAD\xE6\x96\x87.txt", true, true},  // UTF-8 name
+        PathCase{"", false, false}, PathCase{".", false, false}, PathCase{"..", false, false},
+        PathCase{"a/../b", false, false}, PathCase{"../privacy.ptx", false, false},
+        PathCase{"/etc/passwd", false, false}, PathCase{"a//b", false, false},
+        PathCase{"a/", false, false}, PathCase{"a\\b", false, false},
+        PathCase{"..\\x", false, false}, PathCase{"C:x", false, false},
+        PathCase{std::string("a\0b", 3), false, false}, PathCase{"tab\tname", false, false},
+        PathCase{"del\x7F", false, false}, PathCase{"\xFF\xFE", false, false},  // not UTF-8
+        PathCase{"\xC0\xAF", false, false},                                     // overlong '/'
+        PathCase{std::string(255, 'a'), true, true},
+        PathCase{std::string(256, 'a'), false, false}));
+
+TEST(Storage, WritesCreateFoldersInEachPlaceAndReadBack) {
+  TempStorage storage;
+  for (StoragePlace place :
+       {StoragePlace::ApplicationStorage, StoragePlace::Documents, StoragePlace::User}) {
+    ASSERT_TRUE(writeStorageFile(place, "zenlarkinstalledList/installedGames.str", "A,B"));
+    const FileRead read = readStorageFile(place, "zenlarkinstalledList/installedGames.str");
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(asText(read.bytes), "A,B");
+  }
+  EXPECT_TRUE(fs::exists(storage.root() / "documents/zenlarkinstalledList/installedGames.str"));
+}
+
+TEST(Storage, ReadStatusTellsMissingFromUnreadableAndRefused) {
+  TempStorage storage;
+  EXPECT_EQ(readStorageFile(StoragePlace::ApplicationStorage, "tirv/privacy.ptx").status,
+            ReadStatus::Missing);
+  fs::create_directories(storage.root() / "app/tirv/privacy.ptx");  // a folder in its place
+  EXPECT_EQ(readStorageFile(StoragePlace::ApplicationStorage, "tirv/privacy.ptx").status,
+            ReadStatus::Unreadable);
+  EXPECT_EQ(readStorageFile(StoragePlace::ApplicationStorage, "../outside").status,
+            ReadStatus::Refused);
+  EXPECT_FALSE(writeStorageFile(StoragePlace::ApplicationStorage, "../outside", "x"));
+  EXPECT_FALSE(fs::exists(storage.root() / "outside"));
+}
+
+TEST(Storage, WriteInterruptedBeforeRenameLeavesTheOldFile) {
+  TempStorage storage;
+  ASSERT_TRUE(writeStorageFile(StoragePlace::ApplicationStorage, "tirv/privacy.ptx", "old"));
+  setBeforeRenameHook([](const fs::path&) { return false; });
+  EXPECT_FALSE(writeStorageFile(StoragePlace::ApplicationStorage, "tirv/privacy.ptx", "new"));
+  EXPECT_EQ(asText(readStorageFile(StoragePlace::ApplicationStorage, "tirv/privacy.ptx").bytes),
+            "old");
+  EXPECT_EQ(temporaryFiles(storage.root() / "app/tirv"), 1) << "the crash leaves its temp file";
+  setBeforeRenameHook(nullptr);
+  EXPECT_TRUE(writeStorageFile(StoragePlace::ApplicationStorage, "tirv/privacy.ptx", "newer"));
+  EXPECT_EQ(asText(readStorageFile(StoragePlace::ApplicationStorage, "tirv/privacy.ptx").bytes),
+            "newer");
+}
+
+TEST(Storage, WriteFailsCleanlyWhereAFolderCannotBeMade) {
+  TempStorage storage;
+  writeRaw(storage.root() / "app/blocked", "a file where a folder should be");
+  EXPECT_FALSE(writeStorageFile(StoragePlace::ApplicationStorage, "blocked/file", "x"));
+}
+
+TEST(KeyValueObject, ValuesSurviveARestart) {
+  TempStorage storage;
+  {
+    auto object = KeyValueObject::open("localization");
+    ASSERT_TRUE(object);
+    object->set("loc", std::string("ZH"));
+    object->set("count", 3.5);
+    object->set("flag", true);
+    object->set("list", std::vector<std::string>{"A", "\xE4\xB8\xAD"});
+    ASSERT_TRUE(object->flush());
+  }
+  KeyValueObject::dropCachedObjects();
+  auto object = KeyValueObject::open("localization");
+  ASSERT_TRUE(object);
+  EXPECT_EQ(object->getString("loc"), "ZH");
+  EXPECT_EQ(object->getNumber("count"), 3.5);
+  EXPECT_EQ(object->getBool("flag"), true);
+  EXPECT_EQ(object->getStringList("list"), (std::vector<std::string>{"A", "\xE4\xB8\xAD"}));
+  EXPECT_EQ(object->getString("count"), std::nullopt) << "typed reads do not convert";
+  EXPECT_FALSE(object->has("UDID"));
+}
+
+TEST(KeyValueObject, HandlesOnOneNameShareTheirData) {
+  TempStorage storage;
+  auto first = KeyValueObject::open("ZenLark_data");
+  auto second = KeyValueObject::open("ZenLark_data");
+  ASSERT_TRUE(first && second);
+  first->set("UDID", std::string("device-1"));
+  EXPECT_EQ(second->getString("UDID"), "device-1");
+  second->remove("UDID");
+  EXPECT_FALSE(first->has("UDID"));
+}
+
+TEST(KeyValueObject, DamagedFilesReadAsEmptyAndUnsafeNamesAreRefused) {
+  TempStorage storage;
+  const fs::path dir = storage.root() / "objects";
+  writeRaw(dir / "garbage.json", "\x01\x02{not json");
+  writeRaw(dir / "array.json", "[1,2,3]");
+  writeRaw(dir / "mixed.json", R"({"ok":"yes","bad":null,"obj":{},"list":["a",1]})");
+  EXPECT_TRUE(KeyValueObject::open("garbage")->keys().empty());
+  EXPECT_TRUE(KeyValueObject::open("array")->keys().empty());
+  EXPECT_EQ(KeyValueObject::open("mixed")->keys(), std::vector<std::string>{"ok"});
+  EXPECT_FALSE(KeyValueObject::open("../escape"));
+  EXPECT_FALSE(KeyValueObject::open("a/b"));
+  EXPECT_FALSE(KeyValueObject::open(""));
+}
+
+TEST(KeyValueObject, InterruptedFlushKeepsTheLastWrittenValue) {
+  TempStorage storage;
+  auto object = KeyValueObject::open("localization");
+  object->set("loc", std::string("EN"));
+  ASSERT_TRUE(object->flush());
+  object->set("loc", std::string("FR"));
+  setBeforeRenameHook([](const fs::path&) { return false; });
+  EXPECT_FALSE(object->flush());
+  setBeforeRenameHook(nullptr);
+  KeyValueObject::dropCachedObjects();
+  EXPECT_EQ(KeyValueObject::open("localization")->getString("loc"), "EN");
+}
+
+TEST(KeyValueObject, InvalidUtf8IsWrittenWithoutFailing) {
+  TempStorage storage;
+  auto object = KeyValueObject::open("localization");
+  object->set("loc", std::string("\xFF\xFE"));
+  EXPECT_TRUE(object->flush());
+}
+
+struct DecodeCase {
+  std::string bytes;
+  std::optional<std::string> text;
+};
+
+class LengthPrefixedDecode : public ::testing::TestWithParam<DecodeCase> {};
+
+TEST_P(LengthPrefixedDecode, FollowsTheReadingRules) {
+  const std::string& b = GetParam().bytes;
+  const std::vector<uint8_t> bytes(b.begin(), b.end());
+  EXPECT_EQ(decodeLengthPrefixed(bytes), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, LengthPrefixedDecode,
+    ::testing::Values(DecodeCase{"", std::nullopt},                    // empty file
+                      DecodeCase{std::string(1, '\0'), std::nullopt},  // half a length
+                      DecodeCase{std::string(2, '\0'), ""},            // an empty text
+                      DecodeCase{std::string("\0\3abc", 5), "abc"},
+                      DecodeCase{std::string("\0\3abcdef", 8), "abc"},  // extra bytes ignored
+                      DecodeCase{std::string("\0\x0a"
+                                             "abcd",
+                                             6),
+                                 std::nullopt},  // says 10, has 4
+                      DecodeCase{std::string("\1\0", 2) + std::string(256, 'x'),
+                                 std::string(256, 'x')}));  // big-endian length
+
+TEST(LengthPrefixedFile, MissingIsEmptyAndShortIsNoText) {
+  TempStorage storage;
+  EXPECT_EQ(readLengthPrefixedFile(StoragePlace::Documents, "zenlarkmoreApps/list_k.jsn"), "");
+  ASSERT_TRUE(
+      writeLengthPrefixedFile(StoragePlace::Documents, "zenlarkmoreApps/list_k.jsn", "5_17,5_18"));
+  EXPECT_EQ(readLengthPrefixedFile(StoragePlace::Documents, "zenlarkmoreApps/list_k.jsn"),
+            "5_17,5_18");
+  const fs::path file = storage.root() / "documents/zenlarkmoreApps/list_k.jsn";
+  fs::resize_file(file, fs::file_size(file) - 1);  // a truncated file
+  EXPECT_EQ(readLengthPrefixedFile(StoragePlace::Documents, "zenlarkmoreApps/list_k.jsn"),
+            std::nullopt);
+  writeRaw(file, "");
+  EXPECT_EQ(readLengthPrefixedFile(StoragePlace::Documents, "zenlarkmoreApps/list_k.jsn"),
+            std::nullopt);
+  EXPECT_EQ(readLengthPrefixedFile(StoragePlace::Documents, "../list_k.jsn"), std::nullopt);
+}
+
+TEST(LengthPrefixedFile, TextOverTheLimitIsRefusedAndTheOldFileKept) {
+  TempStorage storage;
+  const std::string longest(65535, 'a');
+  ASSERT_TRUE(
+      writeLengthPrefixedFile(StoragePlace::ApplicationStorage, "tirv/privacy.ptx", longest));
+  EXPECT_EQ(readLengthPrefixedFile(StoragePlace::ApplicationStorage, "tirv/privacy.ptx"), longest);
+  // 65534 bytes and a two-byte character: over the limit, so nothing is cut and written.
+  const std::string over = std::string(65534, 'b') + "\xC3\xA9";
+  EXPECT_FALSE(writeLengthPrefixedFile(StoragePlace::ApplicationStorage, "tirv/privacy.ptx", over));
+  EXPECT_EQ(readLengthPrefixedFile(StoragePlace::ApplicationStorage, "tirv/privacy.ptx"), longest);
+}
+
+TEST(LengthPrefixedFile, InterruptedWriteKeepsTheOldText) {
+  TempStorage storage;
+  ASSERT_TRUE(writeLengthPrefixedFile(StoragePlace::User, "zenlarkinstalledList/installedGames.str",
+                                      "A,B"));
+  setBeforeRenameHook([](const fs::path&) { return false; });
+  EXPECT_FALSE(writeLengthPrefixedFile(StoragePlace::User,
+                                       "zenlarkinstalledList/installedGames.str", "A,B,C"));
+  setBeforeRenameHook(nullptr);
+  EXPECT_EQ(readLengthPrefixedFile(StoragePlace::User, "zenlarkinstalledList/installedGames.str"),
+            "A,B");
+}
+
+}  // namespace
