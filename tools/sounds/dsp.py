@@ -165,3 +165,20 @@ def write_ogg(samples, path, channels=1, quality=5):
     subprocess.run(["oggenc", "-Q", "-s", "1", "-q", str(quality), "--discard-comments",
                     "-o", path, wav_path], check=True)
     os.remove(wav_path)
+
+
+def rotate_to_quiet_start(samples, window=0.01):
+    """Rotates a mono loop so that it starts on a rising zero crossing where it is quietest,
+    so its first play (or a single play of it) starts and ends without a click."""
+    n = len(samples)
+    w = seconds(window)
+    # Running energy over a window that wraps around the loop.
+    energy = sum(samples[i] * samples[i] for i in range(-w // 2, w // 2))
+    best, best_energy = 0, None
+    for i in range(n):
+        if samples[i - 1] < 0 <= samples[i] and (best_energy is None or energy < best_energy):
+            best, best_energy = i, energy
+        leaving = samples[(i - w // 2) % n]
+        entering = samples[(i + w // 2) % n]
+        energy += entering * entering - leaving * leaving
+    return samples[best:] + samples[:best]

@@ -31,7 +31,7 @@ def _chimes(notes, program, length, reverb=True):
         return to_mono(fluidsynth(path, os.path.join(tmp, "fx.raw")))
 
 
-def _noise_burst(length, band, tau, kind="whitenoise", attack=0.001):
+def _noise_burst(length, band, tau, kind="whitenoise", attack=0.002):
     noise = sox_synth(length, kind, ["sinc", band])
     return envelope(noise, attack, tau)
 
@@ -174,7 +174,7 @@ def objsound():
 def bottleopen():
     pop = tone(0.04, 500, 0.015, attack=0.001, end_freq=1400)
     burst = _noise_burst(0.03, "1000-4000", 0.006)
-    fizz = sox_synth(0.35, "pinknoise", ["highpass", "4000", "fade", "q", "0.02", "0.35", "0.3"])
+    fizz = sox_synth(0.35, "pinknoise", ["sinc", "4000-9000", "fade", "q", "0.02", "0.35", "0.3"])
     return mix(0.45, [(pop, 0, 0), (burst, 0, -4), (fizz, 0.03, -20)]), EFFECT_PEAK, False
 
 
@@ -191,7 +191,7 @@ def _thump(freq=110, tau=0.05):
 
 
 def _latch(freq=2000):
-    return tone(0.03, freq, 0.005, attack=0.0005, partials=((1, 1.0), (2.4, 0.4)))
+    return tone(0.03, freq, 0.005, attack=0.001, partials=((1, 1.0), (2.4, 0.4)))
 
 
 def OvenOpen():

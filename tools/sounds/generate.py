@@ -11,11 +11,12 @@ import csv
 import os
 import sys
 
+sys.dont_write_bytecode = True  # keep the source folder free of caches
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import effects  # noqa: E402
 import music  # noqa: E402
-from dsp import normalize, write_ogg  # noqa: E402
+from dsp import normalize, rotate_to_quiet_start, write_ogg  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 LIST = os.path.join(ROOT, "assets", "sounds", "sounds.tsv")
@@ -32,7 +33,9 @@ def build(sound_id, out_dir):
         samples = music.ALL[sound_id]()
         write_ogg(normalize(samples, music.MUSIC_PEAK), path, channels=2, quality=3)
     else:
-        samples, peak_db, _loop = effects.ALL[sound_id]()
+        samples, peak_db, loop = effects.ALL[sound_id]()
+        if loop:
+            samples = rotate_to_quiet_start(samples)
         # Vorbis overshoots peaks a little; aim 0.4 dB under the target.
         write_ogg(normalize(samples, peak_db - 0.4), path, channels=1, quality=5)
     return path
