@@ -291,35 +291,33 @@ void State::loadListForMoreGamesApp() {
                             }));
 }
 
+// The games of a list or campaign answer; nullopt (logged) when it is not JSON or has no games.
+std::optional<JsonValue> gamesAnswer(const std::string& text, const char* request) {
+  auto parsed = engine::platform::parseJson(text);
+  if (!parsed.ok) {
+    engine::log::debug(std::string("[zenlark] ") + request + ": " + parsed.error);
+    return std::nullopt;
+  }
+  if (!hasGames(parsed.value)) {
+    engine::log::debug(std::string("ZenLark.") + request + ": " + quoted(text));
+    return std::nullopt;
+  }
+  return parsed.value;
+}
+
 void State::onMoreAppsAnswer(std::optional<std::string> text) {
   if (!text) return;
   moreGameListloaded = 1;
-  auto parsed = engine::platform::parseJson(*text);
-  if (!parsed.ok) {
-    engine::log::debug("[zenlark] getMoreApps: " + parsed.error);
-    return;
-  }
-  if (!hasGames(parsed.value)) {
-    engine::log::debug("ZenLark.getMoreApps: " + quoted(*text));
-    return;
-  }
-  MoreAppsList list = readMoreAppsList(parsed.value);
+  auto answer = gamesAnswer(*text, "getMoreApps");
+  if (!answer) return;
+  MoreAppsList list = readMoreAppsList(*answer);
   moreGamesAppList = list.allEntryKeys;
   ui->setList(list);
 }
 
 void State::onCampaignAnswer(std::optional<std::string> text) {
   if (!text) return;
-  auto parsed = engine::platform::parseJson(*text);
-  if (!parsed.ok) {
-    engine::log::debug("[zenlark] getCampaign: " + parsed.error);
-    return;
-  }
-  if (!hasGames(parsed.value)) {
-    engine::log::debug("ZenLark.getCampaign: " + quoted(*text));
-    return;
-  }
-  takePrefetched(readBannerCampaign(parsed.value));
+  if (auto answer = gamesAnswer(*text, "getCampaign")) takePrefetched(readBannerCampaign(*answer));
 }
 
 void State::takePrefetched(const BannerCampaign& campaign) {

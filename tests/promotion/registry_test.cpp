@@ -168,7 +168,8 @@ TEST(LocZENLARK, FollowsTheStoredLanguage) {
     }
     LocZENLARK& table = LocZENLARK::INS();
     table.loadCookiesOrUseOSlangOrSetDefault();
-    EXPECT_EQ(table.current(), c.entry);
+    ASSERT_NE(table.langNow(), nullptr);
+    EXPECT_EQ(table.langNow()->entry, kLocZenlarkEntries[c.entry].fileSuffix);
     EXPECT_EQ(KeyValueObject::open("localization")->getString("loc"), c.storedAfter);
     EXPECT_EQ(table.text(LocZENLARK::IDS_TR_MORE_GAMES), c.moreGames);
     EXPECT_EQ(table.text(LocZENLARK::IDS_TR_INSTALL), c.install);
