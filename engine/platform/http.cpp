@@ -109,6 +109,7 @@ struct HttpShared {
   Clock::time_point nextProbe{};
   bool probing = false;
   bool closed = false;
+  std::function<std::string(const std::string&)> rewriter;
 
   void release(Transfer& transfer) {
     if (!transfer.easy) return;
@@ -301,6 +302,7 @@ HttpRequestHandle HttpClient::start(HttpRequest request, std::weak_ptr<const voi
   transfer->id = shared.nextId++;
   transfer->method = request.method;
   transfer->url = requestUrl(request);
+  if (shared.rewriter) transfer->url = shared.rewriter(transfer->url);
   transfer->loggedUrl = maskSecrets(transfer->url, request.secretKeys);
   transfer->origin = originOf(transfer->url);
   transfer->maxBodyBytes = request.maxBodyBytes;
@@ -472,6 +474,10 @@ void HttpClient::notifyNetworkChange() {
 void HttpClient::setProbeIntervalMs(int64_t intervalMs) {
   shared_->probeIntervalMs = intervalMs < 0 ? 0 : intervalMs;
   shared_->nextProbe = Clock::now() + std::chrono::milliseconds(shared_->probeIntervalMs);
+}
+
+void HttpClient::setUrlRewriter(std::function<std::string(const std::string& url)> rewriter) {
+  shared_->rewriter = std::move(rewriter);
 }
 
 // --- encoding --------------------------------------------------------------------------------

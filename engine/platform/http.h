@@ -151,6 +151,10 @@ class HttpClient {
   /// How often an unreachable host is probed (0 turns probing off). Default 30 s.
   void setProbeIntervalMs(int64_t intervalMs);
 
+  /// Rewrites every full address before it is checked, logged and fetched (the harness points
+  /// the game's hosts at a loopback server). nullptr removes it.
+  void setUrlRewriter(std::function<std::string(const std::string& url)> rewriter);
+
  private:
   HttpRequestHandle start(HttpRequest request, std::weak_ptr<const void> owner, bool hasOwner,
                           HttpCallback done);

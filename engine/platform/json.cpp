@@ -61,6 +61,33 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+// Deeper documents are refused: writing one back out recurses once per level.
+constexpr int kMaxNesting = 256;
+
+bool nestingWithinLimit(std::string_view text) {
+  int depth = 0;
+  bool inString = false;
+  bool escaped = false;
+  for (const char c : text) {
+    if (inString) {
+      if (escaped) {
+        escaped = false;
+      } else if (c == '\\') {
+        escaped = true;
+      } else if (c == '"') {
+        inString = false;
+      }
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxNesting) return false;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return true;
+}
+
 std::string dumpSafely(const Json& json) {
   return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
@@ -196,6 +223,10 @@ std::string JsonValue::dump() const {
 
 JsonParse parseJson(std::string_view text) {
   JsonParse result;
+  if (!nestingWithinLimit(text)) {
+    result.error = "JSON nested deeper than " + std::to_string(kMaxNesting) + " levels";
+    return result;
+  }
   try {
     auto root = std::make_shared<const Json>(Json::parse(text));
     const Json* node = root.get();

@@ -79,10 +79,14 @@ TEST(Fuzz, JsonAccessorsNeverThrow) {
   EXPECT_GT(parsed, 10) << "mutations should leave some documents valid";
 }
 
-TEST(Fuzz, DeepNestingIsHandled) {
+TEST(Fuzz, DeepNestingIsRefusedNotOverflowed) {
   const std::string deep = std::string(20000, '[') + std::string(20000, ']');
-  const JsonParse result = parseJson(deep);
-  if (result.ok) touch(result.value, 3);
+  EXPECT_FALSE(parseJson(deep).ok);
+  const std::string nested = std::string(200, '[') + std::string(200, ']');
+  const JsonParse result = parseJson(nested);
+  ASSERT_TRUE(result.ok);
+  EXPECT_EQ(result.value.dump(), nested);
+  EXPECT_TRUE(parseJson(R"({"a":"[[[[\"[[[["})").ok) << "brackets in strings do not count";
 }
 
 TEST(Fuzz, LengthPrefixedReaderTakesExactlyTheStatedBytes) {

@@ -186,6 +186,19 @@ TEST(HttpUrl, QueryJoinsTheAddressAsItEnds) {
   }
 }
 
+TEST_F(Http, RewriterPointsAddressesAtTheLoopbackServer) {
+  const std::string base = server_.url("");
+  client_.setUrlRewriter([&](const std::string& url) {
+    const std::string from = "https://promo.example.com";
+    return url.rfind(from, 0) == 0 ? base + url.substr(from.size()) : url;
+  });
+  HttpRequest request;
+  request.url = "https://promo.example.com/text";
+  const auto result = fetch(client_, request);
+  ASSERT_TRUE(result);
+  EXPECT_EQ(result->body, "hello");
+}
+
 TEST_F(Http, FormPostIsUrlEncoded) {
   HttpRequest request;
   request.method = HttpMethod::Post;
