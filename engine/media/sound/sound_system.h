@@ -19,7 +19,8 @@ class SoundSystem {
 
   SoundSystem(SoundLibrary library, std::unique_ptr<SoundBackend> backend);
 
-  /// Loads every sound of the library; returns how many loaded.
+  /// Loads every sound of the library, music included, and returns how many loaded (a check that
+  /// every file decodes). Without it a sound is loaded at its first use.
   size_t preloadAll();
 
   /// Plays `id` once at `volume` (1 = the file's level, 2 = twice as loud). Returns an empty voice

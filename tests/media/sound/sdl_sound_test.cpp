@@ -135,4 +135,21 @@ TEST(SdlSoundBackend, RenderReportsAnUndecodableFile) {
   std::filesystem::remove(bad);
 }
 
+TEST(SdlSoundBackend, WithoutADeviceEverythingIsSilent) {
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "no_such_driver", SDL_HINT_OVERRIDE);
+  {
+    sound_test::CaptureSink sink;
+    auto sdl = std::make_unique<SdlSoundBackend>();
+    EXPECT_FALSE(sdl->ready());
+    EXPECT_EQ(sink.debug.size(), 1u);
+    SoundSystem sound(SoundLibrary(sound_test::soundFolder()), std::move(sdl));
+    EXPECT_EQ(sound.preloadAll(), 0u);
+    EXPECT_FALSE(sound.play("click"));
+    sound.loop("mixx");
+    sound.playMusic("soundbg1", 0.4f);
+    sound.stopAll();
+  }
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+}
+
 }  // namespace
