@@ -446,6 +446,11 @@ bool ZenLark::hide() {
   return false;
 }
 
+void ZenLark::iconLoadedUpdBanner(const BannerTile& tile) {
+  State& s = state();
+  if (s.ui) s.ui->tileImageArrived(tile);
+}
+
 bool ZenLark::moreGamesEnable() {
   return state().moreGamesEnable;
 }

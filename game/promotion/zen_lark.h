@@ -15,6 +15,8 @@ class EventDispatcher;
 
 namespace game::promotion {
 
+class BannerTile;
+
 /// Static facade of the promotion SDK. Never instantiated; all state lives for the process.
 /// Everything runs on the game's one thread.
 class ZenLark {
@@ -50,6 +52,9 @@ class ZenLark {
   /// Closes the more-games panel (with "moreAppsDismissed" if it was open) and removes the
   /// banner. Always returns false.
   static bool hide();
+
+  /// Called when a banner tile's image has arrived: the carousel refreshes.
+  static void iconLoadedUpdBanner(const BannerTile& tile);
 
   /// Whether the games list is not empty, so the more-games panel may open.
   static bool moreGamesEnable();

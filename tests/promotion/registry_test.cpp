@@ -134,6 +134,29 @@ TEST(DeviceId, MissingContextIsRetriedOnNextUse) {
   DeviceIdService::setFactory(nullptr);
 }
 
+TEST(DeviceId, CommandLineChoices) {
+  struct Case {
+    const char* option;
+    bool accepted;
+    bool hasService;
+    std::optional<std::string> id;
+  };
+  promo_test::TempStorage storage;
+  const Case cases[] = {
+      {"fixed:abc123", true, true, "abc123"}, {"none", true, false, std::nullopt},
+      {"desktop", true, true, std::nullopt},  {"fixed:", false, true, std::nullopt},
+      {"other", false, true, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    DeviceIdService::setFactory(nullptr);
+    EXPECT_EQ(DeviceIdService::configure(c.option), c.accepted) << c.option;
+    DeviceIdService* service = DeviceIdService::service();
+    EXPECT_EQ(service != nullptr, c.hasService) << c.option;
+    if (service && c.id) EXPECT_EQ(service->uniqueId(), c.id) << c.option;
+  }
+  DeviceIdService::setFactory(nullptr);
+}
+
 struct LanguageCase {
   const char* label;
   const char* stored;  // nullptr: nothing stored

@@ -67,6 +67,20 @@ std::optional<std::string> DeviceIdService::uniqueId(std::string_view type) {
   return id;
 }
 
+bool DeviceIdService::configure(std::string_view option) {
+  if (option == "desktop") {
+    setFactory(nullptr);
+  } else if (option == "none") {
+    setFactory([] { return std::unique_ptr<DeviceIdExtension>(); });
+  } else if (option.rfind("fixed:", 0) == 0 && option.size() > 6) {
+    std::string id(option.substr(6));
+    setFactory([id] { return std::make_unique<ScriptedDeviceIdExtension>(id); });
+  } else {
+    return false;
+  }
+  return true;
+}
+
 void DeviceIdService::setFactory(DeviceIdExtensionFactory f) {
   factory() = f ? std::move(f) : desktopFactory();
   instance().reset();

@@ -62,6 +62,9 @@ class DeviceIdService {
   /// Chooses how the extension context is made (nullptr: the desktop stand-in, the default) and
   /// drops the current instance. For the command line and tests.
   static void setFactory(DeviceIdExtensionFactory factory);
+  /// The same from a command-line value: "desktop" (the stand-in), "none" (no extension: the
+  /// context cannot be created) or "fixed:<id>" (a scripted id). False for anything else.
+  static bool configure(std::string_view option);
 
  private:
   explicit DeviceIdService(std::unique_ptr<DeviceIdExtension> ext) : ext_(std::move(ext)) {}
