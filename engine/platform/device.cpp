@@ -4,6 +4,8 @@
 
 #include <tuple>
 
+#include "engine/platform/ascii.h"
+
 namespace engine::platform {
 namespace {
 
@@ -45,11 +47,7 @@ std::string systemLanguageTag() {
 }  // namespace
 
 std::string DeviceInfo::language() const {
-  std::string code = languageTag.substr(0, 2);
-  for (char& c : code) {
-    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-  }
-  return code;
+  return ascii::lower(std::string_view(languageTag).substr(0, 2));
 }
 
 DeviceInfo detectDeviceInfo() {

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "engine/log/log.h"
+#include "engine/platform/ascii.h"
 
 namespace engine::platform {
 namespace {
@@ -21,22 +22,12 @@ void initCurl() {
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (size_t i = 0; i < prefix.size(); ++i) {
-    char c = text[i];
-    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-    if (c != prefix[i]) return false;
-  }
-  return true;
-}
-
 bool isFetchableUrl(std::string_view url) {
   for (unsigned char c : url) {
     if (c <= 0x20 || c == 0x7F) return false;
   }
-  return (startsWithIgnoringCase(url, "http://") && url.size() > 7) ||
-         (startsWithIgnoringCase(url, "https://") && url.size() > 8);
+  return (ascii::startsWithIgnoringCase(url, "http://") && url.size() > 7) ||
+         (ascii::startsWithIgnoringCase(url, "https://") && url.size() > 8);
 }
 
 // "scheme://host:port" of an address, the unit whose reachability is tracked.
@@ -44,11 +35,8 @@ std::string originOf(std::string_view url) {
   const size_t schemeEnd = url.find("://");
   if (schemeEnd == std::string_view::npos) return {};
   const size_t hostEnd = url.find_first_of("/?#", schemeEnd + 3);
-  std::string origin(url.substr(0, hostEnd));
-  for (size_t i = 0; i < schemeEnd; ++i) {
-    if (origin[i] >= 'A' && origin[i] <= 'Z') origin[i] = char(origin[i] - 'A' + 'a');
-  }
-  return origin;
+  return ascii::lower(url.substr(0, schemeEnd)) +
+         std::string(url.substr(schemeEnd, hostEnd - schemeEnd));
 }
 
 const char* methodName(HttpMethod method) {
@@ -110,6 +98,7 @@ struct HttpShared {
   bool probing = false;
   bool closed = false;
   std::function<std::string(const std::string&)> rewriter;
+  std::vector<std::string> secretKeys;
 
   void release(Transfer& transfer) {
     if (!transfer.easy) return;
@@ -303,6 +292,8 @@ HttpRequestHandle HttpClient::start(HttpRequest request, std::weak_ptr<const voi
   transfer->method = request.method;
   transfer->url = requestUrl(request);
   if (shared.rewriter) transfer->url = shared.rewriter(transfer->url);
+  request.secretKeys.insert(request.secretKeys.end(), shared.secretKeys.begin(),
+                            shared.secretKeys.end());
   transfer->loggedUrl = maskSecrets(transfer->url, request.secretKeys);
   transfer->origin = originOf(transfer->url);
   transfer->maxBodyBytes = request.maxBodyBytes;
@@ -474,6 +465,10 @@ void HttpClient::notifyNetworkChange() {
 void HttpClient::setProbeIntervalMs(int64_t intervalMs) {
   shared_->probeIntervalMs = intervalMs < 0 ? 0 : intervalMs;
   shared_->nextProbe = Clock::now() + std::chrono::milliseconds(shared_->probeIntervalMs);
+}
+
+void HttpClient::addSecretKeys(const std::vector<std::string>& keys) {
+  shared_->secretKeys.insert(shared_->secretKeys.end(), keys.begin(), keys.end());
 }
 
 void HttpClient::setUrlRewriter(std::function<std::string(const std::string& url)> rewriter) {

@@ -151,6 +151,10 @@ class HttpClient {
   /// How often an unreachable host is probed (0 turns probing off). Default 30 s.
   void setProbeIntervalMs(int64_t intervalMs);
 
+  /// Query and form keys masked in the logs of every request of this client, besides each
+  /// request's own secretKeys.
+  void addSecretKeys(const std::vector<std::string>& keys);
+
   /// Rewrites every full address before it is checked, logged and fetched (the harness points
   /// the game's hosts at a loopback server). nullptr removes it.
   void setUrlRewriter(std::function<std::string(const std::string& url)> rewriter);

@@ -110,6 +110,10 @@ int sinkClose(SDL_RWops* rw) {
 
 ImageDecode decodeImage(std::span<const uint8_t> bytes, size_t maxPixels) {
   ImageDecode result;
+  if (bytes.size() > size_t(INT32_MAX)) {
+    result.error = "image data too large";
+    return result;
+  }
   const Header header = readHeader(bytes);
   if (header.format == Format::Unknown) {
     result.error = "not a PNG or JPEG image";

@@ -5,6 +5,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/ascii.h"
+
 namespace engine::platform {
 using Json = nlohmann::json;
 
@@ -48,17 +50,6 @@ std::optional<double> numberFromText(std::string_view text) {
     return std::nullopt;
   }
   return value;
-}
-
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = char(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = char(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
 }
 
 // Deeper documents are refused: writing one back out recurses once per level.
@@ -191,8 +182,8 @@ bool JsonValue::asBool(bool fallback) const {
   if (node_->is_number()) return node_->get<double>() != 0;
   if (node_->is_string()) {
     const auto& text = node_->get_ref<const std::string&>();
-    if (equalsIgnoringCase(text, "true")) return true;
-    if (equalsIgnoringCase(text, "false")) return false;
+    if (ascii::equalsIgnoringCase(text, "true")) return true;
+    if (ascii::equalsIgnoringCase(text, "false")) return false;
   }
   return fallback;
 }

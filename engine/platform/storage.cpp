@@ -53,6 +53,17 @@ bool writeAll(int fd, std::span<const uint8_t> bytes) {
   return true;
 }
 
+// Removes temporary files that writes of `target` abandoned earlier (a crash between the temporary
+// write and the rename leaves one).
+void removeAbandonedTemporaries(const fs::path& target) {
+  const std::string prefix = target.filename().string() + ".tmp-";
+  std::error_code ec;
+  for (fs::directory_iterator it(target.parent_path(), ec), end; !ec && it != end;
+       it.increment(ec)) {
+    if (it->path().filename().string().rfind(prefix, 0) == 0) fs::remove(it->path(), ec);
+  }
+}
+
 // Makes the rename itself durable; a failure here does not undo the replace.
 void syncDirectory(const fs::path& dir) {
   const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -185,6 +196,7 @@ bool writeFileAtomically(const fs::path& target, std::span<const uint8_t> bytes)
     return false;
   }
   syncDirectory(dir.empty() ? fs::path(".") : dir);
+  removeAbandonedTemporaries(target);
   return true;
 }
 

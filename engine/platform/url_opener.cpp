@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/log/log.h"
+#include "engine/platform/ascii.h"
 
 namespace engine::platform {
 namespace {
@@ -10,16 +11,6 @@ namespace {
 std::function<bool(const std::string&)>& openerHook() {
   static std::function<bool(const std::string&)> hook;
   return hook;
-}
-
-bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (size_t i = 0; i < prefix.size(); ++i) {
-    char c = text[i];
-    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-    if (c != prefix[i]) return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -31,7 +22,7 @@ bool isOpenableUrl(std::string_view url) {
   static constexpr std::string_view kAllowed[] = {"http://", "https://", "market://",
                                                   "itms-apps://", "itms-appss://"};
   for (std::string_view prefix : kAllowed) {
-    if (startsWithIgnoringCase(url, prefix) && url.size() > prefix.size()) return true;
+    if (ascii::startsWithIgnoringCase(url, prefix) && url.size() > prefix.size()) return true;
   }
   return false;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -97,6 +98,11 @@ void addRoutes(LoopbackServer& loopback) {
 class Http : public ::testing::Test {
  protected:
   void SetUp() override {
+    // A proxy from the environment would not reach 127.0.0.1.
+    for (const char* name :
+         {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"}) {
+      unsetenv(name);
+    }
     addRoutes(server_);
     ASSERT_TRUE(server_.start());
   }
@@ -305,13 +311,13 @@ TEST_F(Http, EveryRequestIsLoggedWithSecretsMasked) {
   HttpRequest get;
   get.url = server_.url("/nothing-here");
   get.query = {{"key", "0123456789abcdef"}, {"udid", "device-42"}, {"install", "true"}};
-  get.secretKeys = {"key", "udid", "device_id"};
+  get.secretKeys = {"key", "udid"};
+  client_.addSecretKeys({"device_id"});  // a client-wide secret, for every request
   fetch(client_, get);
   HttpRequest post;
   post.method = HttpMethod::Post;
   post.url = server_.url("/form");
   post.form = {{"id_game", "17"}, {"device_id", "device-42"}};
-  post.secretKeys = get.secretKeys;
   fetch(client_, post);
   engine::log::setSink(nullptr);
   EXPECT_NE(recorder.events.find("key=***&udid=***&install=true"), std::string::npos)

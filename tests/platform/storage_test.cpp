@@ -105,6 +105,7 @@ TEST(Storage, WriteInterruptedBeforeRenameLeavesTheOldFile) {
   EXPECT_TRUE(writeStorageFile(StoragePlace::ApplicationStorage, "tirv/privacy.ptx", "newer"));
   EXPECT_EQ(asText(readStorageFile(StoragePlace::ApplicationStorage, "tirv/privacy.ptx").bytes),
             "newer");
+  EXPECT_EQ(temporaryFiles(storage.root() / "app/tirv"), 0) << "a good write clears it away";
 }
 
 TEST(Storage, WriteFailsCleanlyWhereAFolderCannotBeMade) {
