@@ -372,6 +372,16 @@ TEST_F(ZenLarkScenario, BannerWhoseParentWentBuildsNothing) {
   EXPECT_EQ(ui->bannersBuilt(), 0);
 }
 
+TEST_F(ZenLarkScenario, FollowsTheAppGoingToTheBackground) {
+  ZenLark::init(kKey);
+  runtime->deactivate();
+  runtime->turn();
+  EXPECT_TRUE(t::host().appDeactivated());
+  runtime->activate();
+  runtime->turn();
+  EXPECT_FALSE(t::host().appDeactivated());
+}
+
 TEST_F(ZenLarkScenario, InitTwiceStartsNothingNew) {
   ZenLark::init(kKey, 1, -1);
   ZenLark::init(kKey);
@@ -483,7 +493,16 @@ TEST_F(ZenLarkScenario, HostileAnswerDetails) {
   ASSERT_EQ(t::prefetchedTiles().size(), 3u);
   EXPECT_EQ(t::prefetchedTiles()[2]->spec().game.gameIdText, "x19");
   EXPECT_EQ(t::prefetchedTiles()[2]->spec().game.gameId, 0);
+  // Its banner version 1 comes after its own tiles were made at carousel size; the next
+  // campaign's tiles take the strip's thumb size.
   EXPECT_EQ(t::bannerVersion(), 1);
+  EXPECT_EQ(t::prefetchedTiles()[0]->spec().size, 140);
+  auto parent = std::make_shared<engine::display::Container>();
+  runtime->stage().addChild(parent);
+  ZenLark::show("horizontal", 0, 0, 800, 270, parent.get(), 64, 12, 724, 248, 235);
+  runtime->advance(100);
+  ASSERT_TRUE(waitUntil([&] { return !t::prefetchedTiles().empty(); }));
+  EXPECT_EQ(t::prefetchedTiles()[0]->spec().size, 235);
 
   // A refused registration keeps its master id and leaves the gate shut until the timer.
   restart();
