@@ -71,8 +71,11 @@ def buttonSnd():
 
 # --- pours -----------------------------------------------------------------------------------
 
-def _stream(length, kind, band, flutter, depth, fade_in, fade_out):
-    return sox_synth(length, kind, ["sinc", band, "tremolo", str(flutter), str(depth),
+def _stream(length, kind, low, high, flutter, depth, fade_in, fade_out):
+    """A band of noise with gentle filter slopes (4-pole at the top, so no hiss is left above
+    it), a flutter and soft ends."""
+    return sox_synth(length, kind, ["highpass", str(low), "lowpass", str(high), "lowpass", str(high),
+                                    "tremolo", str(flutter), str(depth),
                                     "fade", "q", str(fade_in), str(length), str(fade_out)])
 
 
@@ -80,38 +83,51 @@ def _glug(start_freq, end_freq, length=0.07):
     return tone(length, start_freq, length / 2.5, attack=0.008, end_freq=end_freq)
 
 
+def _bubbles(length, per_second, low, high, seed, size=0.035, fade_out=0.3):
+    """Liquid: many small rising chirps (a bubble's pitch rises as it closes), scattered at
+    random and thinning out over the last `fade_out` seconds."""
+    rng = random.Random(seed)
+    parts = []
+    for _ in range(int(per_second * length)):
+        start = rng.uniform(0, length - size)
+        freq = low * (high / low) ** rng.random()
+        level = rng.uniform(-12, 0)
+        if start > length - fade_out:
+            level -= 18 * (start - (length - fade_out)) / fade_out
+        parts.append((tone(size, freq, size / 3, attack=0.003, end_freq=freq * 1.6), start, level))
+    return mix(length, parts)
+
+
 def powder():
-    hiss = _stream(0.8, "pinknoise", "2500-8000", 17, 45, 0.08, 0.35)
+    hiss = _stream(0.8, "pinknoise", 2500, 7500, 17, 45, 0.08, 0.35)
     return hiss, EFFECT_PEAK, False
 
 
 def powder2():
-    hiss = _stream(1.2, "pinknoise", "1200-6000", 11, 40, 0.1, 0.5)
-    grains = _stream(1.2, "whitenoise", "5000-10000", 23, 70, 0.1, 0.6)
+    hiss = _stream(1.2, "pinknoise", 1200, 6000, 11, 40, 0.1, 0.5)
+    grains = _stream(1.2, "whitenoise", 4500, 9000, 23, 70, 0.1, 0.6)
     return mix(1.2, [(hiss, 0, 0), (grains, 0, -12)]), DOUBLE_VOLUME_PEAK, False
 
 
 def Milk():
-    stream = _stream(1.3, "brownnoise", "300-2500", 7, 35, 0.06, 0.4)
-    parts = [(stream, 0, -2)]
-    for start, low, high in ((0.22, 190, 430), (0.55, 170, 400), (0.9, 200, 460)):
-        parts.append((_glug(low, high), start, 0))
+    stream = _stream(1.3, "brownnoise", 250, 1800, 7, 35, 0.06, 0.4)
+    bubbles = _bubbles(1.3, 22, 260, 700, seed=21)
+    parts = [(stream, 0, -8), (bubbles, 0, -2)]
+    for start, low, high in ((0.25, 170, 420), (0.62, 160, 400)):
+        parts.append((_glug(low, high, 0.09), start, 0))
     return mix(1.3, parts), EFFECT_PEAK, False
 
 
 def water():
-    stream = _stream(1.2, "pinknoise", "400-5000", 9, 45, 0.05, 0.45)
-    rng = random.Random(7)
-    parts = [(stream, 0, 0)]
-    for _ in range(9):
-        low = rng.uniform(450, 800)
-        parts.append((_glug(low, low * 1.8, 0.04), rng.uniform(0.05, 0.95), -8))
-    return mix(1.2, parts), DOUBLE_VOLUME_PEAK, False
+    stream = _stream(1.2, "pinknoise", 500, 5000, 9, 45, 0.05, 0.45)
+    bubbles = _bubbles(1.2, 60, 500, 1600, seed=7, size=0.025)
+    return mix(1.2, [(stream, 0, -9), (bubbles, 0, 0)]), DOUBLE_VOLUME_PEAK, False
 
 
 def oilPouring():
-    stream = _stream(1.6, "brownnoise", "150-1200", 4, 30, 0.12, 0.6)
-    parts = [(stream, 0, 0), (_glug(140, 300, 0.1), 0.35, -3), (_glug(130, 280, 0.1), 0.95, -3)]
+    stream = _stream(1.6, "brownnoise", 120, 900, 4, 30, 0.12, 0.6)
+    bubbles = _bubbles(1.6, 7, 150, 380, seed=13, size=0.07, fade_out=0.5)
+    parts = [(stream, 0, -3), (bubbles, 0, -4), (_glug(140, 300, 0.12), 0.4, -2)]
     return mix(1.6, parts), EFFECT_PEAK, False
 
 
@@ -288,7 +304,8 @@ def ovanrun():
 
 
 def sparysound():
-    hiss = _loop(2.0, "whitenoise", ["sinc", "3000-10000", "tremolo", "13", "8"])
+    hiss = _loop(2.0, "whitenoise", ["highpass", "2500", "lowpass", "8000", "lowpass", "8000",
+                                     "tremolo", "13", "8"])
     return hiss, DOUBLE_VOLUME_PEAK, True
 
 
