@@ -196,20 +196,12 @@ void State::start() {
   if (auto* runtime = engine::Runtime::currentOrNull()) {
     // The listeners live with the stage and end with this state's guard.
     engine::display::Stage& stage = runtime->stage();
-    engine::events::ListenOptions high;
-    high.priority = kPriority;
-    stage
-        .on(
-            engine::events::DEACTIVATE, [this](Event&) { appDeactivatedNow = true; }, high, guard())
-        .detach();
-    stage
-        .on(
-            engine::events::ACTIVATE, [this](Event&) { appDeactivatedNow = false; }, high, guard())
-        .detach();
-    stage
-        .on(
-            engine::events::KEY_DOWN, [this](Event& e) { onKeyDown(e); }, high, guard())
-        .detach();
+    auto listen = [&](std::string_view type, engine::events::Listener fn) {
+      stage.on(type, std::move(fn), {.priority = kPriority}, guard()).detach();
+    };
+    listen(engine::events::DEACTIVATE, [this](Event&) { appDeactivatedNow = true; });
+    listen(engine::events::ACTIVATE, [this](Event&) { appDeactivatedNow = false; });
+    listen(engine::events::KEY_DOWN, [this](Event& e) { onKeyDown(e); });
   } else {
     engine::log::debug("[zenlark] no stage: keys and activation are not followed");
   }
@@ -258,7 +250,7 @@ void State::onGetAuthAnswer(std::optional<std::string> text) {
   banner_id = reg.raw;
   master_id = reg.masterId;
   if (!reg.success) {
-    debugLog("Cant't load the ZenLark API. Put a correct game key.");
+    engine::log::debug("Cant't load the ZenLark API. Put a correct game key.");
     return;
   }
   ui->makeBackgrounds(reg.imageH, reg.imageV);

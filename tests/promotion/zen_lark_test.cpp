@@ -509,7 +509,7 @@ TEST_F(ZenLarkScenario, HostileAnswerDetails) {
   server->setMode(Mode::Refused);
   startAndRegister();
   EXPECT_EQ(t::masterId(), 4242);
-  EXPECT_EQ(ZenLark::testEventText(), "Cant't load the ZenLark API. Put a correct game key.");
+  EXPECT_TRUE(log.has("Cant't load the ZenLark API. Put a correct game key."));
   EXPECT_EQ(t::registrationGate(), 1);
   runtime->advance(6000);
   EXPECT_EQ(t::registrationGate(), 0);
