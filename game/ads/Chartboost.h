@@ -1,10 +1,13 @@
-// The second ad network. The end screens show its interstitial; the shell starts it on the phone
-// platforms and hears its events. This build has no network: it reports "not supported" and never
-// sends its start event, so the shell's handle stays empty.
+// The second ad network's interstitial plugin. The end screens show its interstitial; the shell
+// starts it on the phone platforms and hears its events. This class is the plugin where the
+// network does not exist: it reports "not supported" and never sends its start event, so the
+// shell's handle stays empty. ChartboostStandIn (desktop) and ChartboostFake (tests) are the
+// working ones; AdSetup chooses.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/events/event_dispatcher.h"
 

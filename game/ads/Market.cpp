@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
 
 #include "engine/platform/device.h"
 
@@ -29,9 +30,20 @@ Market::Market() {
   market_ = detect(info.platform, info.contentFileName);
 }
 
-Market& Market::getInstance() {
-  static Market market;
+namespace {
+std::unique_ptr<Market>& single() {
+  static std::unique_ptr<Market> market;
   return market;
+}
+}  // namespace
+
+Market& Market::getInstance() {
+  if (!single()) single().reset(new Market());
+  return *single();
+}
+
+void Market::resetForTests() {
+  single().reset();
 }
 
 }  // namespace game::ads

@@ -14,6 +14,8 @@ class Market {
   /// The store for a platform string and a main content file name ("amazon" wins over
   /// "samsung", both matched in any case).
   static std::string detect(const std::string& platform, const std::string& contentFileName);
+  /// Forgets the detector, so that the next use detects again (tests of other device facts).
+  static void resetForTests();
 
  private:
   Market();
