@@ -32,6 +32,7 @@ struct HttpRequest {
   KeyValuePairs form;
   /// Query and form keys whose values are masked ("***") in every log line (game key, device id).
   std::vector<std::string> secretKeys;
+  /// Time-outs in ms (0: libcurl's own, which for the total means none).
   int64_t connectTimeoutMs = 10000;
   int64_t totalTimeoutMs = 30000;
   /// Answers with a larger body fail with TooLarge.
