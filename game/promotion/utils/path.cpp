@@ -83,7 +83,7 @@ bool isWebAddress(std::string_view address) {
 bool isStoreAddress(std::string_view address) {
   if (hasControlOrSpace(address)) return false;
   if (startsWithNoCase(address, "https://")) return isWebAddress(address);
-  for (std::string_view scheme : {"market://", "itms-apps://", "itms-appss://", "amzn://"}) {
+  for (std::string_view scheme : {"market://", "itms-apps://", "itms-appss://"}) {
     if (startsWithNoCase(address, scheme) && address.size() > scheme.size()) return true;
   }
   return false;

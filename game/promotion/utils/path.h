@@ -26,15 +26,15 @@ class Path {
   static std::optional<std::string> icon(std::string_view fileName);
 };
 
-/// A file name from the service is one path segment: not empty, not "." or "..", and without
-/// "/", "\", "?", "#", "%" or control characters.
+/// A file name from the service is one path segment: not empty, not ".", and without "..", "/",
+/// "\", "?", "#", "%" or control characters.
 bool isPlainFileName(std::string_view name);
 
 /// An address the SDK may fetch: http:// or https:// with a host.
 bool isWebAddress(std::string_view address);
 
 /// A store address the SDK may open in the system: https, or a store link (market:, itms-apps:,
-/// itms-appss:, amzn:). Anything else (file:, javascript:, intent:, http:) is refused.
+/// itms-appss:). Anything else (file:, javascript:, intent:, http:) is refused.
 bool isStoreAddress(std::string_view address);
 
 /// The keys whose values never reach the log in the clear.
