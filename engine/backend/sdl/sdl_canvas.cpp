@@ -64,7 +64,9 @@ SDL_Texture* SdlCanvas::upload(const media::Image& image) {
     throw std::runtime_error(std::string("SDL_CreateTexture failed: ") + SDL_GetError());
   SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  // Smooth sampling on the GPU; the software fallback rotates with nearest sampling, which is
+  // several times faster there.
+  SDL_SetTextureScaleMode(texture, software_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   return texture;
 }
 
@@ -111,8 +113,48 @@ void SdlCanvas::addImage(DrawList& list, const std::shared_ptr<const media::Imag
   list.quads.push_back(q);
 }
 
+bool SdlCanvas::copyEx(const Quad& q) {
+  // A quad without skew is a rotated (possibly mirrored) rectangle: SDL_RenderCopyEx draws it far
+  // faster than triangles on the software renderer.
+  const float ux = q.v[1].position.x - q.v[0].position.x,
+              uy = q.v[1].position.y - q.v[0].position.y;
+  const float vx = q.v[3].position.x - q.v[0].position.x,
+              vy = q.v[3].position.y - q.v[0].position.y;
+  const float w = std::hypot(ux, uy), h = std::hypot(vx, vy);
+  if (w <= 0 || h <= 0 || std::abs(ux * vx + uy * vy) > 1e-3f * w * h) return false;
+  const float cx = (q.v[0].position.x + q.v[2].position.x) / 2;
+  const float cy = (q.v[0].position.y + q.v[2].position.y) / 2;
+  const SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
+  const double angle = std::atan2(uy, ux) * 180 / M_PI;
+  const SDL_RendererFlip flip = ux * vy - uy * vx < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+  // Changing a texture's modulation makes the software renderer rebuild its blitter: only when
+  // it differs.
+  const SDL_Color c = q.v[0].color;
+  Uint8 r = 0, g = 0, b = 0, a = 0;
+  SDL_GetTextureColorMod(q.texture, &r, &g, &b);
+  if (r != c.r || g != c.g || b != c.b) SDL_SetTextureColorMod(q.texture, c.r, c.g, c.b);
+  SDL_GetTextureAlphaMod(q.texture, &a);
+  if (a != c.a) SDL_SetTextureAlphaMod(q.texture, c.a);
+  SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+  SDL_GetTextureBlendMode(q.texture, &mode);
+  if (mode != q.blend) SDL_SetTextureBlendMode(q.texture, q.blend);
+  if (std::abs(angle) < 1e-3 && flip == SDL_FLIP_NONE)
+    SDL_RenderCopyF(renderer_, q.texture, nullptr, &dst);
+  else
+    SDL_RenderCopyExF(renderer_, q.texture, nullptr, &dst, angle, nullptr, flip);
+  return true;
+}
+
 void SdlCanvas::draw(const DrawList& list) {
   static constexpr int kCorner[6] = {0, 1, 2, 0, 2, 3};
+  if (software_) {
+    for (const Quad& q : list.quads) {
+      if (copyEx(q)) continue;
+      SDL_SetTextureBlendMode(q.texture, q.blend);
+      SDL_RenderGeometry(renderer_, q.texture, q.v, 4, kCorner, 6);
+    }
+    return;
+  }
   size_t i = 0;
   while (i < list.quads.size()) {
     SDL_Texture* tex = list.quads[i].texture;

@@ -97,6 +97,8 @@ class SdlCanvas {
   /// Straight-alpha pixels of a layer made by renderToLayer.
   media::Image readLayer(SDL_Texture* layer, const SDL_Rect& rect);
   SDL_Texture* upload(const media::Image& image);
+  /// Draws an unskewed quad with SDL_RenderCopyEx; false when the quad is skewed.
+  bool copyEx(const Quad& quad);
   static Quad quadAt(SDL_Texture* texture, const SDL_Rect& rect, SDL_BlendMode blend);
   std::shared_ptr<const media::Image> disc_;
   std::shared_ptr<const media::Image> white_;
