@@ -105,6 +105,19 @@ def normalize(samples, peak_db):
     return array.array("f", (s * gain for s in samples))
 
 
+def rms(samples):
+    return math.sqrt(sum(s * s for s in samples) / max(1, len(samples)))
+
+
+def normalize_loudness(samples, peak_db, rms_db):
+    """Scales to `rms_db` unless that would push the peak above `peak_db`."""
+    level, loudness = peak(samples), rms(samples)
+    if level == 0:
+        return samples
+    gain = min(10 ** (peak_db / 20) / level, 10 ** (rms_db / 20) / loudness)
+    return array.array("f", (s * gain for s in samples))
+
+
 def crossfade_loop(samples, loop_length, fade, channels=1, equal_power=True):
     """Makes a seamless loop of `loop_length` seconds from a render that runs at least `fade`
     seconds longer: the overhang is faded into the head, so the last sample runs on into the

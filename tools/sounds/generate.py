@@ -16,7 +16,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import effects  # noqa: E402
 import music  # noqa: E402
-from dsp import normalize, rotate_to_quiet_start, write_ogg  # noqa: E402
+from dsp import normalize, normalize_loudness, rotate_to_quiet_start, write_ogg  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 LIST = os.path.join(ROOT, "assets", "sounds", "sounds.tsv")
@@ -31,7 +31,9 @@ def build(sound_id, out_dir):
     path = os.path.join(out_dir, sound_id + ".ogg")
     if sound_id in music.ALL:
         samples = music.ALL[sound_id]()
-        write_ogg(normalize(samples, music.MUSIC_PEAK), path, channels=2, quality=3)
+        # The three loops match in loudness, so a change of loop keeps the level.
+        level = normalize_loudness(samples, music.MUSIC_PEAK, music.MUSIC_RMS)
+        write_ogg(level, path, channels=2, quality=3)
     else:
         samples, peak_db, loop = effects.ALL[sound_id]()
         if loop:

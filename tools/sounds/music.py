@@ -12,6 +12,7 @@ import midi
 from dsp import fold_tail, fluidsynth
 
 MUSIC_PEAK = -8.0
+MUSIC_RMS = -26.5
 
 # General MIDI programs (0-based) and drum keys.
 MARIMBA, PIZZICATO, ACOUSTIC_BASS = 12, 45, 32
