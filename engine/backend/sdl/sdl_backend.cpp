@@ -130,6 +130,7 @@ SdlBackend::~SdlBackend() {
   if (&display::textLayout() == &view_->text()) display::setTextLayout(nullptr);
   if (sensor_) SDL_SensorClose(sensor_);
   SDL_QuitSubSystem(SDL_INIT_SENSOR);
+  if (handCursor_) SDL_FreeCursor(handCursor_);
 }
 
 void SdlBackend::pointerDown(double x, double y) {
@@ -283,7 +284,23 @@ void SdlBackend::feedAccelerometer() {
     runtime_.accel(virtual_.x(), virtual_.y(), virtual_.z());
 }
 
+void SdlBackend::updateCursor() {
+  // The hand cursor shows while the pointer is over an object (or inside a container) whose hand
+  // cursor flag is set; the root's flag therefore covers the whole app.
+  display::Stage& stage = runtime_.stage();
+  bool hand = false;
+  for (const auto& child : stage.children()) hand = hand || child->handCursor();
+  const auto target = stage.hitTarget(stage.mouseX(), stage.mouseY());
+  for (const display::DisplayObject* o = target.get(); o && !hand; o = o->parent())
+    hand = o->handCursor();
+  if (hand == showingHand_) return;
+  showingHand_ = hand;
+  if (hand && !handCursor_) handCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+  SDL_SetCursor(hand && handCursor_ ? handCursor_ : SDL_GetDefaultCursor());
+}
+
 void SdlBackend::present() {
+  updateCursor();
   view_->draw(runtime_, video_->outputWidth(), video_->outputHeight());
   SDL_RenderPresent(video_->renderer());
   view_->canvas().endFrame();

@@ -87,6 +87,7 @@ class SdlBackend {
   void setActive(bool active);
   void feedAccelerometer();
   void onKey(const SDL_KeyboardEvent& key, bool down);
+  void updateCursor();
 
   Runtime& runtime_;
   BackendOptions options_;
@@ -102,6 +103,8 @@ class SdlBackend {
   double lastX_ = 0, lastY_ = 0;
   std::optional<SDL_FingerID> primaryFinger_;
   int screenshots_ = 0;
+  SDL_Cursor* handCursor_ = nullptr;
+  bool showingHand_ = false;
 };
 
 /// Headless screenshots: an offscreen window (SDL's offscreen video driver gives a real OpenGL
