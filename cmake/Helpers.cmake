@@ -51,6 +51,7 @@ function(cooking_test name)
     COOKING_SOURCE_DIR="${PROJECT_SOURCE_DIR}" COOKING_ASSET_DIR="${COOKING_ASSET_DIR}")
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 120
-    PROPERTIES ENVIRONMENT
-      "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp;ASAN_OPTIONS=detect_leaks=1")
+    # One variable only: gtest_discover_tests splits lists. The Makefile's test target sets the
+    # rest of the headless environment (see TEST_ENV there).
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen")
 endfunction()
