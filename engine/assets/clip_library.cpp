@@ -277,13 +277,17 @@ std::vector<std::string> ClipLibrary::loadFile(const std::string& path) {
   return loadText(ss.str(), path);
 }
 
-std::vector<std::string> ClipLibrary::loadDirectory(const std::string& dir) {
+std::vector<std::string> ClipLibrary::loadDirectory(const std::string& dir,
+                                                    std::string_view suffix) {
   std::vector<std::string> errors;
   std::error_code ec;
   std::vector<std::filesystem::path> files;
   for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
        !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-    if (it->is_regular_file() && it->path().extension() == ".json") files.push_back(it->path());
+    std::string file = it->path().filename().string();
+    bool match = file.size() >= suffix.size() &&
+                 file.compare(file.size() - suffix.size(), suffix.size(), suffix) == 0;
+    if (it->is_regular_file() && match) files.push_back(it->path());
   }
   if (ec) errors.push_back(dir + ": cannot read the folder: " + ec.message());
   std::sort(files.begin(), files.end());

@@ -22,8 +22,9 @@ class ClipLibrary {
 
   /// Loads one clip data file; returns the errors (empty on success).
   std::vector<std::string> loadFile(const std::string& path);
-  /// Loads every *.json clip file under `dir` (recursively), in name order.
-  std::vector<std::string> loadDirectory(const std::string& dir);
+  /// Loads every clip file (name ending in `suffix`) under `dir`, recursively, in path order.
+  std::vector<std::string> loadDirectory(const std::string& dir,
+                                         std::string_view suffix = ".clip.json");
   /// Parses clip data text (`source` names it in messages).
   std::vector<std::string> loadText(std::string_view text, const std::string& source);
 

@@ -154,7 +154,9 @@ void Tweens::update(double nowMs) {
       for (auto& c : t.channels) c.from = getProp(*object, c.prop);
       t.started = true;
     }
-    double p = t.duration > 0 ? std::min(1.0, (nowMs - t.start) / t.duration) : 1.0;
+    // A tween ends at start + duration exactly, whatever rounding the clock's sums carry.
+    double elapsed = nowMs - t.start;
+    double p = elapsed >= t.duration - 1e-6 ? 1.0 : elapsed / t.duration;
     double e = p >= 1 ? 1.0 : t.options.easing(p);
     for (const auto& c : t.channels)
       if (c.active) setProp(*object, c.prop, c.from + (c.to - c.from) * e);

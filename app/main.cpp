@@ -1,0 +1,143 @@
+// The game's entry point. Without options it opens the window and runs the game; with
+// --headless it runs a script on the virtual clock as fast as the CPU allows (docs/harness.md).
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "engine/assets/class_registry.h"
+#include "engine/backend/headless.h"
+#include "engine/backend/headless_demo.h"
+#include "engine/backend/sdl/sdl_backend.h"
+#include "engine/display/stage.h"
+#include "engine/log/log.h"
+#include "engine/time/runtime.h"
+#ifdef COOKING_WITH_SHELL
+#include "game/shell/Mainclass.h"
+#endif
+
+namespace {
+
+struct Options {
+  bool headless = false;
+  std::string script;
+  std::string log;
+  std::string assets = COOKING_DEFAULT_ASSET_DIR;
+  std::string root;
+  std::string screenshots = ".";
+  bool verbose = false;
+};
+
+void usage() {
+  std::fprintf(stderr,
+               "usage: cooking [--assets DIR] [--root NAME]\n"
+               "       cooking --headless --script FILE [--log FILE] [--assets DIR] [--root NAME]\n"
+               "               [--screenshots DIR] [--verbose]\n");
+}
+
+bool parse(int argc, char** argv, Options& o) {
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= argc) {
+        std::fprintf(stderr, "cooking: %s needs a value\n", a.c_str());
+        return false;
+      }
+      out = argv[++i];
+      return true;
+    };
+    if (a == "--headless")
+      o.headless = true;
+    else if (a == "--verbose")
+      o.verbose = true;
+    else if (a == "--script") {
+      if (!value(o.script)) return false;
+    } else if (a == "--log") {
+      if (!value(o.log)) return false;
+    } else if (a == "--assets") {
+      if (!value(o.assets)) return false;
+    } else if (a == "--root") {
+      if (!value(o.root)) return false;
+    } else if (a == "--screenshots") {
+      if (!value(o.screenshots)) return false;
+    } else {
+      std::fprintf(stderr, "cooking: unknown option %s\n", a.c_str());
+      return false;
+    }
+  }
+  if (o.headless && o.script.empty()) {
+    std::fprintf(stderr, "cooking: --headless needs --script FILE\n");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options opt;
+  if (!parse(argc, argv, opt)) {
+    usage();
+    return 2;
+  }
+  engine::Runtime rt;
+  std::unique_ptr<engine::backend::LogRecorder> recorder;
+  if (opt.headless) {
+    recorder = std::make_unique<engine::backend::LogRecorder>(rt, opt.log, opt.verbose);
+    if (!recorder->ok()) {
+      std::fprintf(stderr, "cooking: cannot write the log %s\n", opt.log.c_str());
+      return 2;
+    }
+  }
+  engine::backend::demo::registerClasses(rt.classes());
+#ifdef COOKING_WITH_SHELL
+  game::shell::Mainclass::registerClasses(rt.classes());
+#endif
+  // Frame scripts' sounds are logged until the sound manager takes the hook over.
+  rt.setSoundHook([](std::string_view id) { engine::log::event("sound", {{"id", id}}); });
+  engine::backend::loadAssets(rt, opt.assets);
+
+  std::string rootName = opt.root;
+  if (rootName.empty()) rootName = rt.classes().contains("Mainclass") ? "Mainclass" : "demo.Scene";
+
+  if (!opt.headless) {
+    engine::backend::sdl::BackendOptions bo;
+    bo.assetDir = opt.assets;
+    bo.screenshotDir = opt.screenshots;
+    engine::backend::sdl::SdlBackend backend(rt, bo);
+    auto root = rt.create(rootName);
+    if (!root) {
+      std::fprintf(stderr, "cooking: nothing is called %s\n", rootName.c_str());
+      return 2;
+    }
+    rt.stage().addChild(root);
+    return backend.run();
+  }
+
+  engine::backend::HeadlessDriver driver(rt);
+  std::unique_ptr<engine::backend::sdl::ScreenshotWriter> shots;
+  driver.setScreenshotHook([&](const std::string& name) {
+    try {
+      if (!shots)
+        shots =
+            std::make_unique<engine::backend::sdl::ScreenshotWriter>(opt.screenshots, opt.assets);
+      std::string path = shots->write(rt, name);
+      engine::log::event("screenshot", {{"name", name}, {"path", path}});
+    } catch (const std::exception& e) {
+      engine::log::event("screenshot", {{"name", name}, {"skipped", true}, {"why", e.what()}});
+    }
+  });
+  auto root = rt.create(rootName);
+  if (!root) {
+    engine::log::event("error", {{"message", "nothing is called " + rootName}});
+    std::fprintf(stderr, "cooking: nothing is called %s\n", rootName.c_str());
+    return 2;
+  }
+  rt.stage().addChild(root);
+  rt.turn();
+  engine::backend::ScriptResult r = driver.runFile(opt.script);
+  if (r.error) std::fprintf(stderr, "cooking: %s\n", r.error->c_str());
+  if (r.expectationsFailed)
+    std::fprintf(stderr, "cooking: %d expectation(s) failed (see the log)\n", r.expectationsFailed);
+  return r.exitCode();
+}
