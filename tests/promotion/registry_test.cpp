@@ -192,7 +192,7 @@ TEST(LocZENLARK, FollowsTheStoredLanguage) {
     LocZENLARK& table = LocZENLARK::INS();
     table.loadCookiesOrUseOSlangOrSetDefault();
     ASSERT_NE(table.langNow(), nullptr);
-    EXPECT_EQ(table.langNow()->entry, kLocZenlarkEntries[c.entry].fileSuffix);
+    EXPECT_EQ(table.langNow()->entry, kLocZenlarkEntries[c.entry].suffix);
     EXPECT_EQ(KeyValueObject::open("localization")->getString("loc"), c.storedAfter);
     EXPECT_EQ(table.text(LocZENLARK::IDS_TR_MORE_GAMES), c.moreGames);
     EXPECT_EQ(table.text(LocZENLARK::IDS_TR_INSTALL), c.install);

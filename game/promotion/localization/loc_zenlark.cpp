@@ -6,8 +6,8 @@
 namespace game::promotion {
 namespace {
 
-std::string_view fileOf(const LocZenlarkEntry& e) {
-  const std::string name = "LocZENLARK_" + std::string(e.fileSuffix);
+std::string_view fileOf(const localization::LanguageEntry& e) {
+  const std::string name = "LocZENLARK_" + std::string(e.suffix);
   auto bytes = localization::embeddedStringFile(name);
   if (!bytes) engine::log::debug("[LocZENLARK] string file missing: " + name);
   return bytes.value_or(std::string_view());
@@ -21,9 +21,9 @@ LocZENLARK& LocZENLARK::INS() {
 }
 
 LocZENLARK::LocZENLARK() : LocalizationZenlark(3, MENU_ALIGNMENT_CENTER) {
-  for (const LocZenlarkEntry& e : kLocZenlarkEntries) {
+  for (const localization::LanguageEntry& e : kLocZenlarkEntries) {
     addLanguage(fileOf(e), std::string(e.iconLabel), std::string(e.code), std::string(e.name),
-                std::string(e.fileSuffix));
+                std::string(e.suffix));
   }
   loadCookiesOrUseOSlangOrSetDefault();
   reserveDictionary(fileOf(kLocZenlarkEntries[0]));

@@ -1,34 +1,29 @@
-// The language entries of the SDK's string table, in registration order (Czech last): the flag
-// label, the code that the choice compares and stores, the display name and the file suffix.
+// The language entries of the SDK's string table, in registration order (Czech last), in the
+// game table's record: file suffix ("LocZENLARK_" + suffix), flag label, stored code, name.
 #pragma once
 
 #include <array>
 #include <string_view>
 
+#include "game/localization/translate_table.h"
+
 namespace game::promotion {
 
-struct LocZenlarkEntry {
-  std::string_view iconLabel;
-  std::string_view code;
-  std::string_view name;
-  std::string_view fileSuffix;  ///< the string file is "LocZENLARK_" + suffix + ".txt"
-};
-
-inline constexpr std::array<LocZenlarkEntry, 27> kLocZenlarkEntries = {{
-    {"en_us", "EN", "english", "EN"},   {"en_uk", "EN", "english", "UK"},
-    {"ru", "RU", "русский", "RU"},      {"fr", "FR", "français", "FR"},
-    {"es_ar", "AR", "español", "AR"},   {"es_mx", "MX", "español", "MX"},
-    {"br", "BR", "português", "BR"},    {"pt", "PT", "português", "PT"},
-    {"nl", "NL", "nederlands", "NL"},   {"zh", "ZH", "中文", "ZH"},
-    {"de", "DE", "deutsch", "DE"},      {"es", "ES", "español", "ES"},
-    {"it", "IT", "italiano", "IT"},     {"ja", "JA", "日本語", "JA"},
-    {"pl", "PL", "język polsk", "PL"},  {"sv", "SV", "svenska", "SV"},
-    {"tr", "TR", "türkçe", "TR"},       {"ko", "KO", "한국어", "KO"},
-    {"ar", "AR", "العربية", "ARA"},     {"ms", "MS", "bahasa Melayu", "MS"},
-    {"th", "TH", "ไทย", "TH"},          {"da", "DA", "dansk", "DA"},
-    {"fi", "FI", "suomi", "FI"},        {"hu", "HU", "magyar", "HU"},
-    {"nb", "NB", "norsk bokmål", "NB"}, {"hi", "HI", "हिन्दी, हिंदी", "HI"},
-    {"cs", "CS", "čeština", "CS"},
+inline constexpr std::array<localization::LanguageEntry, 27> kLocZenlarkEntries = {{
+    {"EN", "en_us", "EN", "english"},   {"UK", "en_uk", "EN", "english"},
+    {"RU", "ru", "RU", "русский"},      {"FR", "fr", "FR", "français"},
+    {"AR", "es_ar", "AR", "español"},   {"MX", "es_mx", "MX", "español"},
+    {"BR", "br", "BR", "português"},    {"PT", "pt", "PT", "português"},
+    {"NL", "nl", "NL", "nederlands"},   {"ZH", "zh", "ZH", "中文"},
+    {"DE", "de", "DE", "deutsch"},      {"ES", "es", "ES", "español"},
+    {"IT", "it", "IT", "italiano"},     {"JA", "ja", "JA", "日本語"},
+    {"PL", "pl", "PL", "język polsk"},  {"SV", "sv", "SV", "svenska"},
+    {"TR", "tr", "TR", "türkçe"},       {"KO", "ko", "KO", "한국어"},
+    {"ARA", "ar", "AR", "العربية"},     {"MS", "ms", "MS", "bahasa Melayu"},
+    {"TH", "th", "TH", "ไทย"},          {"DA", "da", "DA", "dansk"},
+    {"FI", "fi", "FI", "suomi"},        {"HU", "hu", "HU", "magyar"},
+    {"NB", "nb", "NB", "norsk bokmål"}, {"HI", "hi", "HI", "हिन्दी, हिंदी"},
+    {"CS", "cs", "CS", "čeština"},
 }};
 
 /// The text ids of the SDK; each constant's value is its own name.
