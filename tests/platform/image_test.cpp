@@ -1,3 +1,5 @@
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include "engine/platform/image_codec.h"
@@ -27,6 +29,35 @@ TEST(ImageCodec, PngRoundTripKeepsEveryPixel) {
   EXPECT_EQ(decoded.image->width, 7);
   EXPECT_EQ(decoded.image->height, 5);
   EXPECT_EQ(decoded.image->pixels, image.pixels);
+}
+
+// JPEG bytes of a w x h grey image, made with SDL_image's own encoder.
+std::vector<uint8_t> jpegBytes(int width, int height) {
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 120, 120, 120, 255));
+  std::vector<uint8_t> buffer(size_t(width) * height * 4 + 4096);
+  SDL_RWops* rw = SDL_RWFromMem(buffer.data(), int(buffer.size()));
+  const int status = IMG_SaveJPG_RW(surface, rw, 0, 90);
+  const Sint64 size = SDL_RWtell(rw);
+  SDL_RWclose(rw);
+  SDL_FreeSurface(surface);
+  if (status != 0 || size <= 0) return {};
+  buffer.resize(size_t(size));
+  return buffer;
+}
+
+TEST(ImageCodec, JpegDecodesAndItsHeaderSizeIsChecked) {
+  const auto jpeg = jpegBytes(30, 20);
+  ASSERT_FALSE(jpeg.empty()) << IMG_GetError();
+  const ImageDecode decoded = decodeImage(jpeg);
+  ASSERT_TRUE(decoded.ok()) << decoded.error;
+  EXPECT_EQ(decoded.image->width, 30);
+  EXPECT_EQ(decoded.image->height, 20);
+  EXPECT_NEAR(decoded.image->pixels[0], 120, 8);
+  EXPECT_EQ(decoded.image->pixels[3], 255);
+  EXPECT_TRUE(decodeImage(jpeg, 600).ok());
+  EXPECT_FALSE(decodeImage(jpeg, 599).ok()) << "the frame header gives 30 x 20";
 }
 
 TEST(ImageCodec, RefusesOversizeBeforeDecoding) {
