@@ -57,7 +57,7 @@ std::shared_ptr<TextField> label(double x, double w, double h, float size) {
   return tf;
 }
 
-// A two-frame clip whose frame 1 shows `plain` and frame 2 `highlight`.
+// The timeline of a two-frame clip (its looks are added by addLooks).
 engine::display::TimelinePtr twoLooks(std::string name) {
   auto t = std::make_shared<engine::display::Timeline>();
   t->name = std::move(name);
@@ -65,13 +65,17 @@ engine::display::TimelinePtr twoLooks(std::string name) {
   return t;
 }
 
-void wireLooks(Clip& clip, const std::shared_ptr<Shape>& highlight) {
+// The two looks of a two-frame clip: a plain box on frame 1, a highlighted one on frame 2.
+void addLooks(Clip& clip, double w, double h) {
+  clip.addChild(box(w, h, kPlain));
+  auto highlight = box(w, h, kHighlight);
+  clip.addChild(highlight);
   std::weak_ptr<Shape> weak = highlight;
   clip.addFrameScript(Frame(1), [weak](Clip&) {
-    if (auto h = weak.lock()) h->setVisible(false);
+    if (auto hl = weak.lock()) hl->setVisible(false);
   });
   clip.addFrameScript(Frame(2), [weak](Clip&) {
-    if (auto h = weak.lock()) h->setVisible(true);
+    if (auto hl = weak.lock()) hl->setVisible(true);
   });
   highlight->setVisible(false);
 }
@@ -111,10 +115,7 @@ std::shared_ptr<Clip> makeFlagClip() {
 LocBtnMc::LocBtnMc(std::shared_ptr<const LocLanguage> lang)
     : Clip(twoLooks("localization.LocBtnMc")), _lang(std::move(lang)) {
   stop();
-  addChild(box(kWidth, kHeight, kPlain));
-  auto highlight = box(kWidth, kHeight, kHighlight);
-  addChild(highlight);
-  wireLooks(*this, highlight);
+  addLooks(*this, kWidth, kHeight);
 
   _flag = makeFlagClip();
   _flag->setScale(0.45);
@@ -142,10 +143,7 @@ McComboBox::McComboBox(LocalizationEngine& loc, ChooseCallback eventChangeLang, 
       _flagColumnNum(std::max(1, flagColumnNum)),
       _alignment(alignment) {
   stop();
-  addChild(box(kWidth, kHeight, kPlain));
-  auto open = box(kWidth, kHeight, kHighlight);
-  addChild(open);
-  wireLooks(*this, open);
+  addLooks(*this, kWidth, kHeight);
 
   _flag = makeFlagClip();
   _flag->setScale(0.6);

@@ -202,6 +202,28 @@ TEST_F(TranslateClassTest, PickerFadesInOnHoverAndClosesAtOnceOnAChoice) {
   EXPECT_FALSE(popUp->visible());
 }
 
+TEST_F(TranslateClassTest, ChoosingTheLanguageInEffectAgainRendersEverythingAgain) {
+  TranslateClass loc;
+  auto play = field(0, 0, 300, 60);
+  loc.locText(play, loc.IDS_TR_PLAY, 1, true, CASE_UP);
+  play->setText("scribbled");
+  pick(loc, 3);  // English (UK), already in effect
+  EXPECT_EQ(play->text(), "PLAY");
+}
+
+TEST_F(TranslateClassTest, PickerArrivingOnTheStageRefitsTheAreas) {
+  TranslateClass loc;
+  auto area = field(0, 0, 300, 60);
+  loc.writeInArea(area, "some name", 1, 20);
+  area->setText("changed");
+  auto format = area->format();
+  format.size = 50;
+  area->setFormat(format);
+  rt_.stage().addChild(loc.mcComboBox());
+  EXPECT_EQ(area->format().size, 20);  // fitted again from its binding's start size
+  EXPECT_EQ(area->text(), "changed");  // with the text it shows now
+}
+
 TEST_F(TranslateClassTest, PickerOutlivingItsEngineStaysHarmless) {
   std::shared_ptr<McComboBox> picker;
   {
