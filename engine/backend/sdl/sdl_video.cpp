@@ -12,6 +12,11 @@ namespace engine::backend::sdl {
 SdlVideo::SdlVideo(const VideoOptions& options) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     throw std::runtime_error(std::string("SDL video failed: ") + SDL_GetError());
+  // Keep video and the GL driver loaded for the whole run: windows come and go (screenshots,
+  // tests), and unloading the driver with the last window costs a reload and leaves its caches
+  // unattributable to the leak checker.
+  static const bool glLoaded = SDL_GL_LoadLibrary(nullptr) == 0;
+  (void)glLoaded;
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -54,7 +59,7 @@ SdlVideo::SdlVideo(const VideoOptions& options) {
 SdlVideo::~SdlVideo() {
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  // The video subsystem and the GL driver stay up until the process ends (see the constructor).
 }
 
 int SdlVideo::outputWidth() const {
