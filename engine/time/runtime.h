@@ -25,6 +25,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/class_registry.h"
+#include "engine/assets/clip_library.h"
+#include "engine/assets/symbol_library.h"
 #include "engine/events/accelerometer.h"
 #include "engine/events/event.h"
 #include "engine/events/event_dispatcher.h"
@@ -35,12 +38,6 @@ namespace engine::display {
 class DisplayObject;
 class Stage;
 }  // namespace engine::display
-
-namespace engine::assets {
-class SymbolLibrary;
-class ClipLibrary;
-class ClassRegistry;
-}  // namespace engine::assets
 
 namespace engine {
 
