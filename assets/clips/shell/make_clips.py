@@ -1,0 +1,221 @@
+#!/usr/bin/env python3
+"""Writes the shell's clip data (shell.clip.json next to this file): the root clip with its five
+frames, the dialogs, the privacy window, the toggles and buttons, the gesture hint overlays and
+their looping hint animations. Run it after changing the layout; the output is committed."""
+
+import json
+import os
+
+CLIPS = {}
+
+
+class Clip:
+    def __init__(self, name, frames=1, labels=None):
+        self.name = name
+        self.frames = frames
+        self.labels = labels or {}
+        self.layers = []
+        self.scripts = {}
+
+    def place(self, symbol, name=None, first=1, last=None, **state):
+        """One instance on a layer of its own, from `first` to `last` (default: the end)."""
+        last = last or self.frames
+        key = {"frame": first, "symbol": symbol}
+        if name:
+            key["name"] = name
+        key.update(state)
+        keys = [key]
+        if last < self.frames:
+            keys.append({"frame": last + 1})
+        self.layers.append({"keyframes": keys})
+        return self
+
+    def animate(self, symbol, keys, name=None):
+        """One instance with keyframes [(frame, {state}, tween)]."""
+        out = []
+        for frame, state, tween in keys:
+            k = {"frame": frame, "symbol": symbol}
+            if name:
+                k["name"] = name
+            k.update(state)
+            if tween:
+                k["tween"] = True
+            out.append(k)
+        self.layers.append({"keyframes": out})
+        return self
+
+    def script(self, frame, *commands):
+        self.scripts.setdefault(str(frame), []).extend(commands)
+        return self
+
+    def data(self):
+        d = {"frames": self.frames}
+        if self.labels:
+            d["labels"] = self.labels
+        if self.layers:
+            d["layers"] = self.layers
+        if self.scripts:
+            d["scripts"] = self.scripts
+        return d
+
+
+def clip(name, frames=1, labels=None):
+    c = Clip(name, frames, labels)
+    CLIPS[name] = c
+    return c
+
+
+# --- buttons: a symbol inside a clip, so that the clip is the tap's target
+for button in ["play_btn", "more_btn", "next_btn", "privacy_btn", "privacy_close",
+               "privacy_knob", "leave_yes", "leave_no"] + [f"mode{n}" for n in range(1, 7)]:
+    clip(f"shell.b.{button}").place(f"shell/{button}")
+
+# --- toggles: frame 1 on, frame 2 off
+clip("shell.mute_mc", 2).place("shell/music_on", last=1).place("shell/music_off", first=2) \
+    .script(1, "stop").script(2, "stop")
+clip("shell.sound_mc", 2).place("shell/sound_on", last=1).place("shell/sound_off", first=2) \
+    .script(1, "stop").script(2, "stop")
+
+# --- preloader bar: the frame and its fill `bar`, scaled from 0 to 1
+clip("shell.loadbar").place("shell/loadbar_frame").place("shell/loadbar_fill", "bar")
+
+# --- gesture hint animations: frame 1 is the still; 2..N loop (the class holds at N)
+HINTS = {
+    # number: (last loop frame, still, motion)
+    1: (45, "frame_tilt", "tilt"),
+    2: (80, "frame_shake", "shake"),
+    3: (50, "frame_hold", "press"),
+    4: (35, "frame_tap_piece", "press"),
+    5: (39, "frame_blender", "press"),
+    6: (19, "frame_egg", "shake"),
+    7: (18, "frame_spray", "bob"),
+    8: (20, "frame_stir", "swing"),
+    9: (20, "frame_pan", "slide"),
+    10: (29, "frame_bite", "press"),
+    11: (60, "frame_tilt", "tilt"),
+    12: (20, "frame_shake", "shake"),
+    13: (40, "frame_hold", "press"),
+}
+
+
+def motion_keys(kind, n):
+    mid = max(3, (n + 2) // 2)
+    if kind == "tilt":
+        return [(1, {}, False), (2, {"rotation": -18}, True), (mid, {"rotation": 18}, True),
+                (n, {"rotation": -18}, False)]
+    if kind == "shake":
+        q = max(3, (n - 2) // 4)
+        keys = [(1, {}, False)]
+        frame, side = 2, -60
+        while frame < n:
+            keys.append((frame, {"x": side}, True))
+            frame += q
+            side = -side
+        keys.append((n, {"x": 0}, False))
+        return keys
+    if kind == "press":
+        return [(1, {}, False), (2, {"scaleX": 1, "scaleY": 1}, True),
+                (mid, {"scaleX": 0.88, "scaleY": 0.88}, True), (n, {"scaleX": 1, "scaleY": 1}, False)]
+    if kind == "bob":
+        return [(1, {}, False), (2, {"y": 0, "alpha": 1}, True), (mid, {"y": -14, "alpha": 0.75}, True),
+                (n, {"y": 0, "alpha": 1}, False)]
+    if kind == "swing":
+        return [(1, {}, False), (2, {"rotation": -12}, True), (mid, {"rotation": 12}, True),
+                (n, {"rotation": -12}, False)]
+    if kind == "slide":
+        return [(1, {}, False), (2, {"x": -50}, True), (mid, {"x": 50}, True), (n, {"x": -50}, False)]
+    raise ValueError(kind)
+
+
+for number, (last, still, kind) in HINTS.items():
+    c = clip(f"shell.hint{number}", last)
+    c.animate(f"shell/hint/{still}", motion_keys(kind, last))
+    c.place("shell.container", "play1")
+
+# The replay clip (1..41 once, then from 2 on each release of play_btn) and the loop clip
+# (1..21, a 300 ms hold, again from 1).
+replay = clip("shell.replay", 41)
+replay.animate("shell/hint_hand", [(1, {"y": 40}, True), (20, {"y": 0}, True), (41, {"y": 40}, False)])
+replay.place("shell.b.play_btn", "play_btn", x=0, y=200, scaleX=0.4, scaleY=0.4)
+loop = clip("shell.loop", 21)
+loop.animate("shell/hint/hand_press", [(1, {"scaleX": 1, "scaleY": 1}, True),
+                                       (11, {"scaleX": 0.9, "scaleY": 0.9}, True),
+                                       (21, {"scaleX": 1, "scaleY": 1}, False)])
+
+# --- gesture hint overlays; each frame holds one hint animation. In dis_screen the frames 1 to 3
+# hold a clip `dis` whose child `pl` is the animation; on 4 to 7 `dis` is the animation itself.
+HX, HY = 640, 330
+for name, hint in [("shell.dis_tilt", 1), ("shell.dis_shake", 2), ("shell.dis_egg", 6)]:
+    clip(name).place(f"shell.hint{hint}", "pl")
+
+OVERLAYS = {
+    "dis_screen": ["shell.dis_tilt", "shell.dis_shake", "shell.dis_egg",
+                   "shell.hint3", "shell.hint13", "shell.hint8", "shell.hint10"],
+    "dis_screen1": [1, 12, 13, 4, 4, 4, 3, 6, 3, 7, 8, 5],
+    "dis_screen2": [1, 12, 13, 8, 3, 9, 8, 9],
+    "dis_screen3": [11, 12, 13, 3, 13, 3, 13, 3],
+}
+for overlay, frames in OVERLAYS.items():
+    c = clip(f"shell.{overlay}", len(frames))
+    for f, what in enumerate(frames, start=1):
+        if overlay == "dis_screen":
+            c.place(what, "dis", first=f, last=f, x=HX, y=HY)
+        else:
+            c.place(f"shell.hint{what}", "pl", first=f, last=f, x=HX, y=HY)
+    c.script(1, "stop")
+
+# --- the dialogs
+leave = clip("shell.leave_panel")
+leave.place("shell/leave_panel")
+leave.place("shell.txt.leave", "leave_txt", x=140, y=56)
+leave.place("shell.leaveui_yesbutton", "leaveui_yes", x=420, y=355)
+leave.place("shell.leaveui_nobutton", "leaveui_no", x=849, y=355)
+for button, symbol, field in [("shell.leaveui_yesbutton", "shell/leave_yes", "yes_txt"),
+                              ("shell.leaveui_nobutton", "shell/leave_no", "no_txt")]:
+    clip(button).place(symbol).place("shell.txt.button", field, x=-130, y=105)
+resume = clip("shell.resume_panel")
+resume.place("shell/resume_panel")
+resume.place("shell.txt.resume", "resume_txt", x=140, y=50)
+clip("shell.LeaveUi").place("shell.leave_panel", "leave_ui").place("shell.resume_panel", "resume_ui")
+
+# --- the privacy window, registered at its centre
+win = clip("shell.McWin")
+win.place("shell/privacy_window")
+win.place("shell.txt.privacy", "txt", x=-485, y=-340)
+win.place("shell/privacy_track", x=475, y=0)
+win.place("shell.b.privacy_knob", "btnScroll", x=475, y=-260)
+win.place("shell.b.privacy_close", "btnClose", x=475, y=-332)
+
+# --- the root clip: preloader, title, mode select, game page, bounce
+root = clip("shell.Mainclass", 5, {"startpage": 2, "levelslect": 3, "gamepage": 4, "levelup1": 5})
+root.place("shell/preloader_bg", first=1, last=1)
+root.place("shell/title_bg", first=2, last=2)
+root.place("shell/modeselect_bg", first=3, last=3)
+for n in range(1, 7):
+    root.place(f"shell/bg{n}", f"bg{n}", first=4, last=4)
+root.place("shell.container", "cont_mc", first=4, last=4)
+root.place("shell.loadbar", "loadbar", first=1, last=1, x=320, y=560)
+root.place("shell.txt.loader", "Loader_txt", first=1, last=1, x=440, y=440)
+root.place("shell.b.play_btn", "play_btn", first=2, last=2, x=640, y=330)
+root.place("shell.privacy_btn", "privacy_btn", first=2, last=2, x=90, y=690)
+for n in range(1, 7):
+    x = [340, 640, 940][(n - 1) % 3]
+    y = 190 if n <= 3 else 490
+    root.place(f"shell.b.mode{n}", f"mode{n}", first=3, last=3, x=x, y=y)
+for overlay in OVERLAYS:
+    root.place(f"shell.{overlay}", overlay, first=4, last=4)
+root.place("shell.b.more_btn", "more_btn", first=4, last=4, x=97, y=57)
+root.place("shell.b.next_btn", "next_bt", first=4, last=4, x=1900, y=680)
+# The toggles live on from screen to screen (and through the bounce), so their frames keep the
+# player's choice.
+root.place("shell.mute_mc", "mute_mc", first=2, last=5, x=1211, y=66)
+root.place("shell.sound_mc", "sound_mc", first=4, last=5, x=1103, y=60)
+root.place("shell/curtain", "screen_mc", first=4, last=4, x=662, y=-995)
+root.script(1, "stop")
+
+out = {"clips": {name: c.data() for name, c in CLIPS.items()}}
+path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "shell.clip.json")
+with open(path, "w", encoding="utf-8") as f:
+    json.dump(out, f, indent=1)
+    f.write("\n")
+print(f"wrote {len(CLIPS)} clips to {path}")
