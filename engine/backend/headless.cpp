@@ -221,7 +221,10 @@ std::vector<std::string> loadAssets(Runtime& runtime, const std::string& assetDi
 
 // ---------------------------------------------------------------- HeadlessDriver
 
-HeadlessDriver::HeadlessDriver(Runtime& runtime) : rt_(runtime) {}
+HeadlessDriver::HeadlessDriver(Runtime& runtime) : rt_(runtime) {
+  // Scripts feed readings with "accel"; "accelerometer off" plays a device without one.
+  rt_.accelerometer().setSupported(true);
+}
 
 std::shared_ptr<DisplayObject> HeadlessDriver::find(std::string_view path) const {
   auto& stage = rt_.stage();
@@ -440,6 +443,11 @@ std::optional<std::string> HeadlessDriver::command(std::string_view raw) {
     if (auto e = num(2, y)) return e;
     if (auto e = num(3, z)) return e;
     accel(x, y, z);
+  } else if (cmd == "accelerometer") {
+    if (auto e = need(1)) return e;
+    if (t[1] != "on" && t[1] != "off") return "accelerometer: on or off expected";
+    rt_.accelerometer().setSupported(t[1] == "on");
+    log::event("accelerometer", {{"supported", t[1] == "on"}});
   } else if (cmd == "key") {
     if (auto e = need(1)) return e;
     events::Key k;

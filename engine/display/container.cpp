@@ -130,6 +130,7 @@ DisplayObjectPtr Container::find(std::string_view path) const {
   while (true) {
     size_t dot = path.find('.');
     std::string_view part = path.substr(0, dot);
+    if (part.empty()) return nullptr;  // "a..b" names nothing (unnamed children have "")
     found = at->getChildByName(part);
     if (!found || dot == std::string_view::npos) return found;
     if (!found->isContainer()) return nullptr;

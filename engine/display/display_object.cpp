@@ -246,6 +246,18 @@ bool DisplayObject::call(std::string_view name) {
   return false;
 }
 
+uint64_t DisplayObject::setTimeout(double ms, std::function<void()> fn) {
+  return engine::Runtime::current().timers().setTimeout(ms, std::move(fn), guard());
+}
+
+uint64_t DisplayObject::setInterval(double ms, std::function<void()> fn) {
+  return engine::Runtime::current().timers().setInterval(ms, std::move(fn), guard());
+}
+
+void DisplayObject::clearTimer(uint64_t id) {
+  if (auto* rt = engine::Runtime::currentOrNull()) rt->timers().cancel(id);
+}
+
 void DisplayObject::destroyTree() {
   if (lifetime_.dead()) return;
   lifetime_.kill();
@@ -269,9 +281,14 @@ void DisplayObject::destroy() {
 bool DisplayObject::dispatchEvent(events::Event& event) {
   using events::DispatchAccess;
   using events::Phase;
-  // Fix the path before any listener runs; hold every object on it alive.
-  std::vector<std::shared_ptr<DisplayObject>> ancestors;
-  for (Container* p = parent_; p; p = p->parent_) ancestors.push_back(p->shared_from_this());
+  // Fix the path before any listener runs; hold every object on it alive (an ancestor still in
+  // its constructor has no owner yet and cannot be held, but cannot die either).
+  std::vector<DisplayObject*> ancestors;
+  std::vector<std::shared_ptr<DisplayObject>> keep;
+  for (Container* p = parent_; p; p = p->parent_) {
+    ancestors.push_back(p);
+    if (auto s = p->weak_from_this().lock()) keep.push_back(std::move(s));
+  }
   auto self = weak_from_this().lock();
   DispatchAccess::reset(event);
   DispatchAccess::setTarget(event, this);
@@ -281,7 +298,7 @@ bool DisplayObject::dispatchEvent(events::Event& event) {
   }
   invokeListeners(event, Phase::Target);
   if (event.propagationStopped() || !event.bubbles()) return !event.isDefaultPrevented();
-  for (auto& a : ancestors) {
+  for (DisplayObject* a : ancestors) {
     a->invokeListeners(event, Phase::Bubble);
     if (event.propagationStopped()) break;
   }

@@ -148,6 +148,14 @@ class DisplayObject : public events::EventDispatcher,
   bool call(std::string_view name);
   bool hasCallback(std::string_view name) const;
 
+  // --- timers bound to this object (dropped when it dies or is destroyed)
+  /// A one-shot timer of the current runtime: `fn` runs after `ms` unless this object is gone.
+  uint64_t setTimeout(double ms, std::function<void()> fn);
+  /// A repeating timer of the current runtime, cancelled with this object.
+  uint64_t setInterval(double ms, std::function<void()> fn);
+  /// Cancels a timer of the current runtime (0 is ignored).
+  void clearTimer(uint64_t id);
+
   // --- lifetime
   /// Expires with this object, or at destroy(): bind deferred calls to it.
   events::Guard guard() const { return lifetime_.guard(); }

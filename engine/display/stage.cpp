@@ -97,67 +97,57 @@ void Stage::updateDrag() {
   o->setPosition(p.x + drag_.offsetX, p.y + drag_.offsetY);
 }
 
+void Stage::send(std::string_view type, DisplayObject& target) {
+  events::PointerEvent e(type, mouseX_, mouseY_);
+  e.buttonDown = pointerDown_;
+  target.dispatchEvent(e);
+}
+
+DisplayObjectPtr Stage::track(double x, double y) {
+  mouseX_ = x;
+  mouseY_ = y;
+  updateDrag();
+  return hitTarget(x, y);
+}
+
 void Stage::updateHover(const DisplayObjectPtr& target) {
   auto old = hover_.lock();
   if (old == target) return;
   hover_ = target;
-  if (old && old->onStage()) {
-    events::PointerEvent out(events::MOUSE_OUT, mouseX_, mouseY_);
-    out.buttonDown = pointerDown_;
-    old->dispatchEvent(out);
-  }
-  if (target && target->onStage()) {
-    events::PointerEvent over(events::MOUSE_OVER, mouseX_, mouseY_);
-    over.buttonDown = pointerDown_;
-    target->dispatchEvent(over);
-  }
+  if (old && old->onStage()) send(events::MOUSE_OUT, *old);
+  if (target && target->onStage()) send(events::MOUSE_OVER, *target);
 }
 
 void Stage::pointerDownAt(double x, double y) {
   auto self = shared_from_this();
-  mouseX_ = x;
-  mouseY_ = y;
   pointerDown_ = true;
-  updateDrag();
-  auto target = hitTarget(x, y);
+  auto target = track(x, y);
   updateHover(target);
   pressed_ = target;
-  events::PointerEvent e(events::MOUSE_DOWN, x, y);
-  e.buttonDown = true;
-  target->dispatchEvent(e);
+  send(events::MOUSE_DOWN, *target);
 }
 
 void Stage::pointerMoveTo(double x, double y) {
   auto self = shared_from_this();
-  mouseX_ = x;
-  mouseY_ = y;
-  updateDrag();
-  auto target = hitTarget(x, y);
+  auto target = track(x, y);
   updateHover(target);
-  events::PointerEvent e(events::MOUSE_MOVE, x, y);
-  e.buttonDown = pointerDown_;
-  target->dispatchEvent(e);
+  send(events::MOUSE_MOVE, *target);
 }
 
 void Stage::pointerUpAt(double x, double y) {
   auto self = shared_from_this();
-  mouseX_ = x;
-  mouseY_ = y;
   pointerDown_ = false;
-  updateDrag();
-  auto target = hitTarget(x, y);
+  auto target = track(x, y);
   // While dragging, the release reaches the dragged object (or the part of it under the pointer).
   if (auto d = drag_.object.lock(); d && d->stage() == this) {
     bool inside = d->isContainer() && static_cast<Container&>(*d).contains(*target);
     if (target != d && !inside) target = d;
   }
-  events::PointerEvent up(events::MOUSE_UP, x, y);
-  target->dispatchEvent(up);
+  send(events::MOUSE_UP, *target);
   auto pressed = pressed_.lock();
   pressed_.reset();
   if (pressed && pressed == target && target->onStage()) {
-    events::PointerEvent click(events::CLICK, x, y);
-    target->dispatchEvent(click);
+    send(events::CLICK, *target);
   }
   updateHover(hitTarget(x, y));
 }

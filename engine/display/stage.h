@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "engine/display/container.h"
 
@@ -46,6 +47,9 @@ class Stage : public Container {
   void endDrag(const DisplayObject& object);
   void updateDrag();
   void updateHover(const DisplayObjectPtr& target);
+  /// Records the pointer position, moves a dragged object and finds the object under the pointer.
+  DisplayObjectPtr track(double x, double y);
+  void send(std::string_view type, DisplayObject& target);
   struct Drag {
     std::weak_ptr<DisplayObject> object;
     double offsetX = 0, offsetY = 0;  ///< registration point minus pointer, in the parent's space

@@ -36,10 +36,11 @@ Runtime::Runtime()
 }
 
 Runtime::~Runtime() {
-  // Tear down while current() still answers: destructors of game objects may ask for it.
+  // Tear down while current() still answers: destructors of game objects may ask for it. The tree
+  // is ended silently (no removed-from-stage events into objects whose services may be gone).
   timers_.clear();
   tweens_.clear();
-  stage_->removeChildren();
+  stage_->destroy();
   graveyard_.clear();
   stage_.reset();
   hooks_->clear();

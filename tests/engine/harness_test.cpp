@@ -95,6 +95,9 @@ TEST_F(Harness, KeysLifecycleAccelerometerAndLanguage) {
   EXPECT_EQ(seen, (std::vector<std::string>{"back", "search", "deactivate", "accel 0.5"}));
   EXPECT_EQ(language, "pt-BR");
   EXPECT_FALSE(rt.active());
+  EXPECT_TRUE(engine::events::Accelerometer::isSupported());
+  run("accelerometer off");
+  EXPECT_FALSE(engine::events::Accelerometer::isSupported());
   EXPECT_TRUE(log.contains(R"("ev":"screenshot","name":"title","skipped":true)"));
 }
 
