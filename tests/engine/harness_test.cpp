@@ -29,8 +29,8 @@ TEST_F(Harness, DemoSceneThroughScriptLines) {
   // The log carries time, tick, input, commands and results, one JSON object per line.
   EXPECT_TRUE(log.contains(R"("ev":"demo","state":"hit")"));
   EXPECT_TRUE(log.contains(R"("ev":"input","kind":"down")"));
-  EXPECT_TRUE(log.contains(R"("ev":"sound","id":"demo_ding")") ||
-              log.contains("no sound hook for demo_ding"));
+  EXPECT_TRUE(log.contains(R"("ev":"sound","id":"click")") ||
+              log.contains("no sound hook for click"));
   for (const auto& line : log.lines()) {
     ASSERT_EQ(line.rfind("{\"t\":", 0), 0u) << line;
     ASSERT_NE(line.find("\"tick\":"), std::string::npos) << line;
