@@ -69,6 +69,10 @@ class LocalizationEngine : public LocalizationDictionary {
   /// nothing before a language is in effect. A missing text shows as "!!!" + id + "!!!".
   void locText(const TextFieldPtr& tf, std::string_view dicKey, int maxLine = 3, bool setY = true,
                std::string_view toCase = CASE_NO, bool toCenter = true);
+  /// The same for a field at hand by reference (it must be owned by a shared_ptr, as every display
+  /// object is; one that is not is left alone with a debug line).
+  void locText(engine::display::TextField& tf, std::string_view dicKey, int maxLine = 3,
+               bool setY = true, std::string_view toCase = CASE_NO, bool toCenter = true);
 
   /// Fits `text` into `tf` (bold), searching the font size downward from `size` (-1: the field's
   /// own size) until it takes at most `maxLines` lines and fits the box with 5 units to spare,

@@ -191,6 +191,16 @@ void LocalizationEngine::locText(const TextFieldPtr& tfp, std::string_view dicKe
   if (b.toCenter) centre(tf, b.centerY);
 }
 
+void LocalizationEngine::locText(TextField& tf, std::string_view dicKey, int maxLine, bool setY,
+                                 std::string_view toCase, bool toCenter) {
+  auto shared = std::dynamic_pointer_cast<TextField>(tf.weak_from_this().lock());
+  if (!shared) {
+    engine::log::debug(std::string(errMsg) + "locText: field not owned by the display tree");
+    return;
+  }
+  locText(shared, dicKey, maxLine, setY, toCase, toCenter);
+}
+
 void LocalizationEngine::writeInArea(const TextFieldPtr& tfp, std::string_view text, int maxLines,
                                      int size, bool toCenter, bool store, bool skip) {
   if (!tfp) return;

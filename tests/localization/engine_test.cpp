@@ -81,6 +81,17 @@ TEST_F(EngineTest, FirstFitTriesOnePointAboveTheFieldSizeAndCentres) {
   EXPECT_NEAR(tf->y(), -2 + 120 - 21 * 1.2 / 2, 1e-4);
 }
 
+TEST_F(EngineTest, FieldsByReferenceAreBoundLikeShared) {
+  GameEngine loc(sampleLanguages());
+  auto tf = field(0, 0, 300, 40);
+  loc.locText(*tf, "IDS_TR_PLAY", 1, true, CASE_UP);
+  EXPECT_EQ(tf->text(), "PLAY");
+  EXPECT_TRUE(loc.textBindingOf(*tf));
+  TextField onTheStack;  // not owned by a shared_ptr: left alone
+  loc.locText(onTheStack, "IDS_TR_PLAY");
+  EXPECT_EQ(onTheStack.text(), "");
+}
+
 TEST_F(EngineTest, BoundFieldKeepsItsFirstTextIdAndSettings) {
   GameEngine loc(sampleLanguages());
   auto tf = field(0, 100, 200, 40, 20);
