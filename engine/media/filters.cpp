@@ -33,12 +33,12 @@ void boxBlur(std::vector<float>& plane, int width, int height, int box, bool hor
 
 }  // namespace
 
-int glowPadding(const GlowParams& params, float scale) {
+int glowPadding(const display::GlowFilter& params, float scale) {
   const int bx = boxWidth(params.blurX, scale), by = boxWidth(params.blurY, scale);
   return (std::max(bx, by) / 2 + 1) * std::max(1, params.quality);
 }
 
-Image applyGlow(const Image& source, const GlowParams& params) {
+Image applyGlow(const Image& source, const display::GlowFilter& params) {
   const int pad = glowPadding(params, source.scale);
   const int w = source.width + 2 * pad, h = source.height + 2 * pad;
   std::vector<float> alpha(size_t(w) * h, 0.0f);
@@ -60,8 +60,8 @@ Image applyGlow(const Image& source, const GlowParams& params) {
   const uint8_t r = params.color >> 16, g = params.color >> 8, b = params.color;
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
-      const float glow =
-          std::clamp(alpha[size_t(y) * w + x] * params.strength, 0.0f, 1.0f) * params.alpha;
+      const float glow = std::clamp(alpha[size_t(y) * w + x] * float(params.strength), 0.0f, 1.0f) *
+                         float(params.alpha);
       uint8_t* d = out.at(x, y);
       d[0] = r, d[1] = g, d[2] = b, d[3] = uint8_t(glow * 255 + 0.5f);
     }
@@ -69,21 +69,32 @@ Image applyGlow(const Image& source, const GlowParams& params) {
   return out;
 }
 
-void fillCircle(Image& image, float cx, float cy, float radius, uint32_t argb) {
-  Image disc(1, 1);
+namespace {
+
+// Calls fn(pixel, coverage) for every pixel a disc covers, with an anti-aliased edge.
+template <class Fn>
+void forDisc(Image& image, float cx, float cy, float radius, Fn fn) {
   const int x0 = std::max(0, int(std::floor(cx - radius - 1)));
   const int y0 = std::max(0, int(std::floor(cy - radius - 1)));
   const int x1 = std::min(image.width, int(std::ceil(cx + radius + 1)));
   const int y1 = std::min(image.height, int(std::ceil(cy + radius + 1)));
   for (int y = y0; y < y1; ++y)
     for (int x = x0; x < x1; ++x) {
-      const float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy);
-      const float coverage = std::clamp(radius - d + 0.5f, 0.0f, 1.0f);
-      if (coverage <= 0) continue;
-      disc.pixels = {uint8_t(argb >> 16), uint8_t(argb >> 8), uint8_t(argb),
-                     uint8_t(float(argb >> 24) * coverage + 0.5f)};
-      compositeOver(image, disc, x, y);
+      const float coverage =
+          std::clamp(radius - std::hypot(x + 0.5f - cx, y + 0.5f - cy) + 0.5f, 0.0f, 1.0f);
+      if (coverage > 0) fn(x, y, coverage);
     }
+}
+
+}  // namespace
+
+void fillCircle(Image& image, float cx, float cy, float radius, uint32_t argb) {
+  Image dot(1, 1);
+  forDisc(image, cx, cy, radius, [&](int x, int y, float coverage) {
+    dot.pixels = {uint8_t(argb >> 16), uint8_t(argb >> 8), uint8_t(argb),
+                  uint8_t(float(argb >> 24) * coverage + 0.5f)};
+    compositeOver(image, dot, x, y);
+  });
 }
 
 void eraseWith(Image& dst, const Image& src, int dx, int dy) {
@@ -97,17 +108,10 @@ void eraseWith(Image& dst, const Image& src, int dx, int dy) {
 }
 
 void eraseCircle(Image& image, float cx, float cy, float radius) {
-  const int x0 = std::max(0, int(std::floor(cx - radius - 1)));
-  const int y0 = std::max(0, int(std::floor(cy - radius - 1)));
-  const int x1 = std::min(image.width, int(std::ceil(cx + radius + 1)));
-  const int y1 = std::min(image.height, int(std::ceil(cy + radius + 1)));
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) {
-      const float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy);
-      const float coverage = std::clamp(radius - d + 0.5f, 0.0f, 1.0f);
-      uint8_t* p = image.at(x, y);
-      p[3] = uint8_t(p[3] * (1 - coverage) + 0.5f);
-    }
+  forDisc(image, cx, cy, radius, [&](int x, int y, float coverage) {
+    uint8_t* p = image.at(x, y);
+    p[3] = uint8_t(p[3] * (1 - coverage) + 0.5f);
+  });
 }
 
 void applyAlphaMask(Image& content, const Image& mask, int mx, int my) {

@@ -4,28 +4,20 @@
 
 #include <cstdint>
 
+#include "engine/display/display_object.h"
 #include "engine/media/image.h"
 
 namespace engine::media {
 
-/// A glow filter's values, in stage units for the blur.
-struct GlowParams {
-  uint32_t color = 0xFFFFFF;  ///< RGB
-  float alpha = 1;
-  float blurX = 5;
-  float blurY = 5;
-  float strength = 4;
-  int quality = 4;  ///< box-blur passes
-};
-
-/// How far (pixels) a glow reaches beyond the source at `scale` pixels per stage unit.
-int glowPadding(const GlowParams& params, float scale);
+/// How far (pixels) a glow reaches beyond the source at `scale` pixels per stage unit. The
+/// filter's values are the display tree's (blur in stage units; only outer glows are drawn).
+int glowPadding(const display::GlowFilter& params, float scale);
 
 /// The source with its outer glow: the source's alpha blurred `quality` times with a box of
 /// blurX x blurY (scaled to pixels), multiplied by strength, clamped, tinted and drawn under the
 /// source. The result is larger by glowPadding on each side; its origin
 /// moves out accordingly.
-Image applyGlow(const Image& source, const GlowParams& params);
+Image applyGlow(const Image& source, const display::GlowFilter& params);
 
 /// Paints a filled, anti-aliased disc of `argb` into `image` (pixel coordinates).
 void fillCircle(Image& image, float cx, float cy, float radius, uint32_t argb);

@@ -31,7 +31,7 @@ struct Box {
 
 struct Scene {
   std::vector<Box> texts;
-  Rect item, hole, bitmap, irisInside, irisOutside, bite, bitten;
+  Rect item, hole, bitmap, irisInside, irisOutside, bite, bitten, page;
 };
 
 std::shared_ptr<TextField> addText(Container& parent, const std::string& text, float size, double x,
@@ -128,6 +128,31 @@ Scene buildScene(Runtime& rt) {
   stage.addChild(food);
   stage.addChild(biteMask);  // on the stage, yet used as a mask it is not drawn
   food->setMask(biteMask);
+  // A privacy page: HTML in a field far taller than the stage, scrolled up; only the band on the
+  // stage is drawn.
+  std::string html = "<html><head><script>alert(1)</script></head><body>";
+  for (int i = 0; i < 300; ++i)
+    html += "<p>Paragraph " + std::to_string(i) +
+            " of the page, <b>bold</b> and a <a href='https://example.org/" + std::to_string(i) +
+            "'>link</a>.</p>";
+  auto page = std::make_shared<TextField>();
+  TextFormat pageFormat;
+  pageFormat.font = "sans";
+  pageFormat.size = 18;
+  pageFormat.color = 0xFFFFFFFF;
+  page->setFormat(pageFormat);
+  page->setMultiline(true);
+  page->setWordWrap(true);
+  page->setFieldSize(330, 15000);
+  page->setHtmlText(html, "");
+  page->setPosition(20, 500 - 3000);
+  auto window = std::make_shared<Container>();
+  window->addChild(page);
+  auto windowMask = std::make_shared<Shape>();
+  windowMask->fillRect({20, 500, 330, 260}, 0xFFFFFFFF);
+  window->setMask(windowMask);
+  stage.addChild(window);
+  scene.page = {20, 500, 330, 260};
   scene.bite = {1075 - 20, 650 - 20, 40, 40};
   scene.bitten = {1075 + 60, 650 - 10, 20, 20};
   return scene;
@@ -182,6 +207,15 @@ TEST_P(RenderTest, DemoSceneHasRealContent) {
   EXPECT_EQ(inkShare(frame, scene.bite), 0);
   EXPECT_GT(inkShare(frame, scene.bitten), 0.99);
   EXPECT_TRUE(isBackground(pixel(frame, 640, 740)));
+  // The tall HTML field shows its text, with green links, where it lies on the stage.
+  EXPECT_GT(inkShare(frame, scene.page), 0.05);
+  int green = 0;
+  for (double y = scene.page.y; y < scene.page.bottom(); ++y)
+    for (double x = scene.page.x; x < scene.page.right(); ++x) {
+      const uint8_t* p = pixel(frame, x, y);
+      green += p[1] > 150 && p[0] < 80 && p[2] < 150;
+    }
+  EXPECT_GT(green, 100) << "link colour";
 }
 
 TEST_P(RenderTest, SymbolsAreRasterizedOncePerScaleNotPerFrame) {

@@ -18,7 +18,12 @@ TEST(Glow, WhiteGlowAroundTheShapeAndTheShapeUnchanged) {
   for (float scale : {1.0f, 2.0f}) {
     Image scaled = source;
     scaled.scale = scale;
-    const GlowParams params;  // white, alpha 1, blur 5 x 5, strength 4, quality 4
+    display::GlowFilter
+        params;  // the hover glow: white, alpha 1, blur 5 x 5, strength 4, quality 4
+    params.color = 0xFFFFFF;
+    params.blurX = params.blurY = 5;
+    params.strength = 4;
+    params.quality = 4;
     const Image glow = applyGlow(scaled, params);
     const int pad = glowPadding(params, scale);
     EXPECT_EQ(glow.width, 40 + 2 * pad);

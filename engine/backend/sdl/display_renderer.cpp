@@ -24,17 +24,6 @@ float axisScale(const Matrix& m) {
   return float(std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)));
 }
 
-media::GlowParams glowOf(const display::GlowFilter& f) {
-  media::GlowParams p;
-  p.color = f.color;
-  p.alpha = float(f.alpha);
-  p.blurX = float(f.blurX);
-  p.blurY = float(f.blurY);
-  p.strength = float(f.strength);
-  p.quality = f.quality;
-  return p;
-}
-
 // The link style of HTML text fields (the game's one style sheet).
 constexpr const char* kLinkStyle = "a { font-weight: bold; color: #00C26F; }";
 
@@ -101,7 +90,7 @@ void DisplayRenderer::add(const DisplayObject& object, const Matrix& parentToOut
   if (glow) {
     DrawList glowing;
     for (const display::GlowFilter& f : object.filters()) {
-      canvas_.addGlowing(glowing, content, glowOf(f), outputScale_, &object);
+      canvas_.addGlowing(glowing, content, f, outputScale_, &object);
       break;  // one glow per object, as the game uses it
     }
     content = std::move(glowing);

@@ -245,7 +245,7 @@ void SdlCanvas::addEllipse(DrawList& list, const display::Rect& rect, const disp
   addImage(list, disc_, place, alpha * double(argb >> 24) / 255.0, 0, argb & 0xFFFFFF);
 }
 
-void SdlCanvas::addGlowing(DrawList& out, const DrawList& list, const media::GlowParams& glow,
+void SdlCanvas::addGlowing(DrawList& out, const DrawList& list, const display::GlowFilter& glow,
                            float pixelsPerUnit, const void* key) {
   if (list.empty()) return;
   CachedGlow& cached = glows_[key];

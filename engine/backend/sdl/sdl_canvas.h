@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/display/display_object.h"
 #include "engine/display/geometry.h"
 #include "engine/media/filters.h"
 #include "engine/media/image.h"
@@ -65,7 +66,7 @@ class SdlCanvas {
   /// The list with an outer glow, as one quad appended to `out` (the glow is computed on the CPU
   /// from the drawn pixels). `key` identifies the filtered object: while its list draws the same,
   /// the glow is reused. `pixelsPerUnit` turns the filter's blur (stage units) into pixels.
-  void addGlowing(DrawList& out, const DrawList& list, const media::GlowParams& glow,
+  void addGlowing(DrawList& out, const DrawList& list, const display::GlowFilter& glow,
                   float pixelsPerUnit, const void* key);
 
   /// `content` shown only where `mask` is opaque (alpha multiplied by the mask's alpha), as one
