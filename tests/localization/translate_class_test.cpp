@@ -7,6 +7,7 @@
 
 #include "engine/events/event.h"
 #include "fixture.h"
+#include "game/localization/language_chooser.h"
 #include "game/localization/mc_combo_box.h"
 
 namespace game::localization {
@@ -222,6 +223,21 @@ TEST_F(TranslateClassTest, PickerArrivingOnTheStageRefitsTheAreas) {
   rt_.stage().addChild(loc.mcComboBox());
   EXPECT_EQ(area->format().size, 20);  // fitted again from its binding's start size
   EXPECT_EQ(area->text(), "changed");  // with the text it shows now
+}
+
+TEST_F(TranslateClassTest, ChooserShowsThePickerAndTheLastOneShownHoldsIt) {
+  TranslateClass loc;
+  auto title = std::make_shared<LanguageChooser>([&] { return &loc; });
+  auto modes = std::make_shared<LanguageChooser>([&] { return &loc; });
+  rt_.stage().addChild(title);
+  EXPECT_EQ(title->locBox(), loc.mcComboBox());
+  EXPECT_EQ(title->numChildren(), 1);
+  rt_.stage().addChild(modes);
+  EXPECT_EQ(modes->getChildAt(0), loc.mcComboBox());
+  EXPECT_EQ(title->numChildren(), 0);
+  auto empty = std::make_shared<LanguageChooser>([] { return nullptr; });
+  rt_.stage().addChild(empty);
+  EXPECT_EQ(empty->numChildren(), 0);
 }
 
 TEST_F(TranslateClassTest, PickerOutlivingItsEngineStaysHarmless) {
