@@ -11,7 +11,8 @@
 // - a script may goto its own clip: the target frame's script runs inside the call; a frame whose
 //   script is running is entered again without running the script a second time;
 // - a clip runs the script of the frame it starts on when it first joins the stage (so the
-//   children it makes and the C++ constructor of a subclass are complete by then);
+//   children it makes and the C++ constructor of a subclass are complete by then); a goto before
+//   that runs the target frame's script at once, and the starting frame's script never runs;
 // - only clips on the stage advance on frame ticks.
 #pragma once
 

@@ -225,3 +225,48 @@ TEST(ClipData, ScriptCommandsCallSoundAndGoto) {
 }
 
 }  // namespace
+
+namespace {
+
+// The step-screen pattern: a C++ class built on clip data finds its children in the constructor,
+// registers callbacks, and its first frame's script (which calls back) runs only once it is on
+// the stage, after the constructor.
+struct level2 : Clip {
+  level2() : Clip("t.level2") {
+    childrenInConstructor = numChildren();
+    setCallback("ready", [this] { ++readyCalls; });
+    if (auto blocker = getChildByName("stop_mc")) blocker->setVisible(false);
+  }
+  int childrenInConstructor = 0;
+  int readyCalls = 0;
+};
+
+TEST(ClipData, StepScreenPattern) {
+  Runtime rt;
+  rt.symbols().add({"sq", "art/sq.svg", {0, 0, 10, 10}});
+  auto errors = rt.clips().loadText(R"({"clips": {"t.level2": {"frames": 2,
+      "layers": [{"keyframes": [{"frame": 1, "symbol": "sq", "name": "stop_mc"}]},
+                 {"keyframes": [{"frame": 1, "symbol": "sq", "name": "item1", "x": 40}]}],
+      "scripts": {"1": ["stop", {"call": "ready", "on": "self"}]}}}})",
+                                    "level2.json");
+  ASSERT_TRUE(errors.empty()) << errors.front();
+  rt.classes().add<level2>("cookie.level2");
+  auto screen = rt.classes().create<level2>("cookie.level2");
+  ASSERT_TRUE(screen);
+  EXPECT_EQ(screen->childrenInConstructor, 2);
+  EXPECT_EQ(screen->readyCalls, 0);
+  rt.stage().addChild(screen);
+  EXPECT_EQ(screen->readyCalls, 1);
+  EXPECT_FALSE(screen->getChildByName("stop_mc")->visible());
+  rt.advanceTicks(3);
+  EXPECT_EQ(screen->currentFrame().number(), 1);
+  // The shell ends a finished screen for good: nothing bound to it acts again.
+  int late = 0;
+  screen->setTimeout(100, [&] { ++late; });
+  screen->destroy();
+  rt.advance(200);
+  EXPECT_EQ(late, 0);
+  EXPECT_FALSE(screen->onStage());
+}
+
+}  // namespace
