@@ -382,8 +382,10 @@ std::optional<std::string> HeadlessDriver::command(std::string_view raw) {
       i += 2;
       return std::nullopt;
     }
+    auto o = find(t[i]);
+    if (!o) return "unknown object " + t[i];
+    if (!o->onStage()) return "object " + t[i] + " is not on the stage";
     auto c = centerOf(t[i]);
-    if (!c) return "unknown object " + t[i];
     out = *c;
     ++i;
     return std::nullopt;
