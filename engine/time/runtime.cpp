@@ -83,6 +83,16 @@ std::shared_ptr<display::DisplayObject> Runtime::stepScreen() const {
 }
 
 std::shared_ptr<display::DisplayObject> Runtime::create(std::string_view name) {
+  // Clip data may (by mistake) place a clip inside itself: stop the recursion, never overflow.
+  if (createDepth_ >= 64) {
+    engine::log::debug("[Runtime] " + std::string(name) + " nests too deep; not made");
+    return nullptr;
+  }
+  struct Depth {
+    int& d;
+    explicit Depth(int& x) : d(++x) {}
+    ~Depth() { --d; }
+  } depth(createDepth_);
   if (classes_->contains(name)) return classes_->create<display::DisplayObject>(name);
   if (auto t = clips_->find(name)) return std::make_shared<display::Clip>(t);
   if (auto* s = symbols_->find(name)) return std::make_shared<display::Shape>(s->name, s->bounds);

@@ -156,6 +156,7 @@ class Runtime {
   uint64_t turn_ = 0;
   bool active_ = true;
   bool inTurn_ = false;
+  int createDepth_ = 0;
   std::deque<Input> input_;
   std::vector<std::shared_ptr<const void>> graveyard_;
   struct Hook {

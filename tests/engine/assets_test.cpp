@@ -124,4 +124,20 @@ TEST(Registry, MakesObjectsByFullName) {
   EXPECT_EQ(dot->kind(), display::Kind::Shape);
 }
 
+TEST(ClipLibraryLoad, AClipPlacedInsideItselfDoesNotRecurseForever) {
+  Runtime rt;
+  auto errors = rt.clips().loadText(
+      R"({"clips": {"c.loop": {"frames": 1,
+          "layers": [{"keyframes": [{"frame": 1, "symbol": "c.loop", "name": "again"}]}]}}})",
+      "loop.json");
+  ASSERT_TRUE(errors.empty());
+  auto clip = rt.create("c.loop");
+  ASSERT_TRUE(clip);
+  int depth = 0;
+  for (auto o = clip; o && o->isContainer();
+       o = std::static_pointer_cast<display::Container>(o)->getChildByName("again"))
+    ++depth;
+  EXPECT_LE(depth, 64);
+}
+
 }  // namespace
