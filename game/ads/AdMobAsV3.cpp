@@ -18,8 +18,12 @@ using engine::display::Shape;
 int AdMobAsV3::interstialShowedUp = 0;
 
 namespace {
-void say(std::string_view message) { engine::log::debug("[AdMob] " + std::string(message)); }
-engine::Runtime& rt() { return engine::Runtime::current(); }
+void say(std::string_view message) {
+  engine::log::debug("[AdMob] " + std::string(message));
+}
+engine::Runtime& rt() {
+  return engine::Runtime::current();
+}
 }  // namespace
 
 AdMobAsV3::AdMobAsV3(engine::display::Stage* stage, std::string androidBannerId,
@@ -28,8 +32,8 @@ AdMobAsV3::AdMobAsV3(engine::display::Stage* stage, std::string androidBannerId,
                      bool isChildDirected, bool testEnabled, bool preloadInterstital)
     : AdMobAsV3(currentAdSetup().makeAdMobExtension(), stage, std::move(androidBannerId),
                 std::move(androidInterstitialId), std::move(iosBannerId),
-                std::move(iosInterstitialId), stageWidth, stageHeight, isChildDirected,
-                testEnabled, preloadInterstital) {}
+                std::move(iosInterstitialId), stageWidth, stageHeight, isChildDirected, testEnabled,
+                preloadInterstital) {}
 
 AdMobAsV3::AdMobAsV3(std::shared_ptr<AdMobExtension> extension, engine::display::Stage* stage,
                      std::string androidBannerId, std::string androidInterstitialId,
@@ -59,12 +63,17 @@ AdMobAsV3::AdMobAsV3(std::shared_ptr<AdMobExtension> extension, engine::display:
 
 AdMobAsV3::~AdMobAsV3() {
   disarmWatchdog();
+  barTick_.disconnect();
+  if (auto screen = loading_.lock()) screen->removeFromParent();
+  if (cover_) cover_->removeFromParent();
 }
 
 void AdMobAsV3::start(bool isChildDirected, bool testEnabled) {
   if (stage_) {
-    deactivate_ = stage_->on(ev::DEACTIVATE, [this](ev::Event&) { onDeactivate(); }, {}, guard());
-    activate_ = stage_->on(ev::ACTIVATE, [this](ev::Event&) { onActivate(); }, {}, guard());
+    deactivate_ = stage_->on(
+        ev::DEACTIVATE, [this](ev::Event&) { onDeactivate(); }, {}, guard());
+    activate_ = stage_->on(
+        ev::ACTIVATE, [this](ev::Event&) { onActivate(); }, {}, guard());
   }
   ext_->addEventListener(AdMobExtension::FAILED_TO_RECEIVE_AD, this, &AdMobAsV3::onReceiveFailed);
   ext_->addEventListener(AdMobExtension::RECEIVED_AD, this, &AdMobAsV3::onReceived);
@@ -157,9 +166,9 @@ void AdMobAsV3::showInterstitialAd3(bool displayLoadMc) {
 }
 
 void AdMobAsV3::request(Screen screen, bool displayLoadMc) {
-  engine::log::event("ad", {{"call", screen == Screen::Play ? "showInterstitialAd"
-                                                             : "showInterstitialAd3"},
-                            {"shown", interstialShowedUp}});
+  engine::log::event(
+      "ad", {{"call", screen == Screen::Play ? "showInterstitialAd" : "showInterstitialAd3"},
+             {"shown", interstialShowedUp}});
   if (requestOpen_) {
     say("a request is already under way: this one ends with it");
     return;
@@ -198,7 +207,8 @@ void AdMobAsV3::request(Screen screen, bool displayLoadMc) {
   fraction_ = 0;
   loading->setProgress(0);
   state_ = State::LoadingBar;
-  barTick_ = loading->on(ev::ENTER_FRAME, [this](ev::Event&) { loadingTick(); }, {}, guard());
+  barTick_ = loading->on(
+      ev::ENTER_FRAME, [this](ev::Event&) { loadingTick(); }, {}, guard());
 }
 
 void AdMobAsV3::loadingTick() {
@@ -229,8 +239,7 @@ void AdMobAsV3::barFull() {
 }
 
 bool AdMobAsV3::gatePasses() const {
-  return ext_->isInterstitialReady() && rt().now() - activationTime_ > kActivationGateMs &&
-         showAds;
+  return ext_->isInterstitialReady() && rt().now() - activationTime_ > kActivationGateMs && showAds;
 }
 
 void AdMobAsV3::showReady() {
@@ -269,13 +278,13 @@ void AdMobAsV3::onPresented(ev::Event& e) {
     ev::Event presented(SCREEN_PRESENTED);
     dispatchEvent(presented);
   }
-  if (state_ == State::Shown) {
-    state_ = State::Covered;
-    if (appActivationMode)
-      disarmWatchdog();
-    else
-      armWatchdog(kCoveredWatchdogMs, "not dismissed");
+  if (!requestOpen_ || state_ != State::Shown) {
+    // Nobody asked for this one (or its request has ended): no cover that nothing would lift.
+    say("presentation with no request waiting: no cover");
+    return;
   }
+  state_ = State::Covered;
+  armWatchdog(kCoveredWatchdogMs, "not dismissed");
   if (!stage_) return;
   rt().tweens().cancelAll(*cover_);
   cover_->removeFromParent();

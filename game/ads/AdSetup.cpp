@@ -91,9 +91,8 @@ std::shared_ptr<Chartboost> AdSetup::makeChartboost() const {
 }
 
 std::shared_ptr<AdMobAsV3> AdSetup::makeAdMob(engine::display::Stage* stage) const {
-  return std::make_shared<AdMobAsV3>(makeAdMobExtension(), stage, "",
-                                     build_settings::kAdMobUnitId, "", "",
-                                     engine::display::Stage::kWidth,
+  return std::make_shared<AdMobAsV3>(makeAdMobExtension(), stage, "", build_settings::kAdMobUnitId,
+                                     "", "", engine::display::Stage::kWidth,
                                      engine::display::Stage::kHeight, false, false);
 }
 

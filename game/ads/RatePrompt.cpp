@@ -17,7 +17,9 @@ namespace ev = engine::events;
 RatePrompt* RatePrompt::lastPrompt = nullptr;
 
 namespace {
-void say(std::string_view message) { engine::log::debug("[RatePrompt] " + std::string(message)); }
+void say(std::string_view message) {
+  engine::log::debug("[RatePrompt] " + std::string(message));
+}
 
 // The text of an id from the string table; the default when the table has no text for it.
 std::string localized(const StringTable& table, std::string_view id, const std::string& fallback) {
@@ -69,9 +71,9 @@ RatePrompt::RatePrompt(std::shared_ptr<RatingExtension> extension, std::string a
         ev::ACTIVATE, [this](ev::Event&) { ext_->reportLaunch(); }, {}, guard());
   }
   if (Market::getInstance().getCurrentMarket() == "amazon") ext_->useAmazonStore();
-  for (const char* type : {RatingExtension::USER_RATED, RatingExtension::USER_DECLINED,
-                           RatingExtension::USER_NEVER, RatingExtension::PROMPT_SHOWN,
-                           RatingExtension::PROMPT_NOT_SHOWN}) {
+  for (const char* type :
+       {RatingExtension::USER_RATED, RatingExtension::USER_DECLINED, RatingExtension::USER_NEVER,
+        RatingExtension::PROMPT_SHOWN, RatingExtension::PROMPT_NOT_SHOWN}) {
     ext_->addEventListener(type, this, &RatePrompt::onOutcome);
   }
   lastPrompt = this;
@@ -79,9 +81,9 @@ RatePrompt::RatePrompt(std::shared_ptr<RatingExtension> extension, std::string a
 
 RatePrompt::~RatePrompt() {
   if (lastPrompt == this) lastPrompt = nullptr;
-  for (const char* type : {RatingExtension::USER_RATED, RatingExtension::USER_DECLINED,
-                           RatingExtension::USER_NEVER, RatingExtension::PROMPT_SHOWN,
-                           RatingExtension::PROMPT_NOT_SHOWN}) {
+  for (const char* type :
+       {RatingExtension::USER_RATED, RatingExtension::USER_DECLINED, RatingExtension::USER_NEVER,
+        RatingExtension::PROMPT_SHOWN, RatingExtension::PROMPT_NOT_SHOWN}) {
     ext_->removeEventListener(type, this, &RatePrompt::onOutcome);
   }
 }

@@ -21,10 +21,10 @@ struct RatingTexts {
 
 /// The rating conditions, in the order the extension takes them.
 struct RatingConditions {
-  int numberBeforeRating = 2;            ///< launches before the first prompt
-  int numberTimeAfterTriggerEvent = 1;   ///< events counted before the first prompt
-  int numberDayBeforeRating = 0;         ///< days after the first launch
-  int numberDayBeforeRatingAskAgain = 1; ///< days after "not now"
+  int numberBeforeRating = 2;             ///< launches before the first prompt
+  int numberTimeAfterTriggerEvent = 1;    ///< events counted before the first prompt
+  int numberDayBeforeRating = 0;          ///< days after the first launch
+  int numberDayBeforeRatingAskAgain = 1;  ///< days after "not now"
   bool operator==(const RatingConditions&) const = default;
 };
 

@@ -32,7 +32,9 @@ bool allKnown(const std::vector<std::string>& tokens, std::initializer_list<std:
   return !tokens.empty();
 }
 
-engine::time::Timers& timers() { return engine::Runtime::current().timers(); }
+engine::time::Timers& timers() {
+  return engine::Runtime::current().timers();
+}
 
 }  // namespace
 
@@ -48,8 +50,8 @@ FakeScript FakeScript::parse(std::string_view text, std::string* error) {
     if (key == "admob") {
       auto tokens = split(value, ',');
       if (!allKnown(tokens,
-                    {"ready", "failed", "refused", "slow", "unpresented", "undismissed",
-                     "clicked", "manual"},
+                    {"ready", "failed", "refused", "slow", "unpresented", "undismissed", "clicked",
+                     "manual"},
                     &bad)) {
         if (error) *error = "unknown interstitial token \"" + bad + "\"";
         return FakeScript{};
@@ -92,11 +94,11 @@ void AdMobFake::init(const std::string&, const std::string&) {
 }
 
 void AdMobFake::later(double ms, void (AdMobFake::*step)()) {
-  timers().setTimeout(ms, [this, step] { (this->*step)(); }, lifetime_.guard());
+  timers().setTimeout(
+      ms, [this, step] { (this->*step)(); }, lifetime_.guard());
 }
 
-bool AdMobFake::loadInterstitial(const std::string& androidId, bool autoShow,
-                                 const std::string&) {
+bool AdMobFake::loadInterstitial(const std::string& androidId, bool autoShow, const std::string&) {
   ++loads;
   lastAndroidId = androidId;
   lastAutoShow = autoShow;
@@ -105,7 +107,8 @@ bool AdMobFake::loadInterstitial(const std::string& androidId, bool autoShow,
   readyToken_ = token;
   if (token == "manual") return true;
   if (token == "failed") {
-    timers().setTimeout(kLoadMs, [this] { failReceive(); }, lifetime_.guard());
+    timers().setTimeout(
+        kLoadMs, [this] { failReceive(); }, lifetime_.guard());
     return true;
   }
   later(token == "slow" ? kSlowMs : kLoadMs, &AdMobFake::receive);
@@ -169,7 +172,8 @@ void ChartboostFake::startWith(engine::display::Stage*, std::string id, std::str
   ++starts;
   appId = std::move(id);
   signature = std::move(sig);
-  timers().setTimeout(0, [this] { notify(DID_INITIALIZE, ""); }, lifetime_.guard());
+  timers().setTimeout(
+      0, [this] { notify(DID_INITIALIZE, ""); }, lifetime_.guard());
 }
 
 void ChartboostFake::cacheInterstitial(std::string_view location) {
@@ -179,10 +183,12 @@ void ChartboostFake::cacheInterstitial(std::string_view location) {
   shownToken_ = token;
   if (token == "manual") return;
   if (token == "failed") {
-    timers().setTimeout(kCacheMs, [this, where] { failToLoad(where); }, lifetime_.guard());
+    timers().setTimeout(
+        kCacheMs, [this, where] { failToLoad(where); }, lifetime_.guard());
     return;
   }
-  timers().setTimeout(kCacheMs, [this, where] { cached(where); }, lifetime_.guard());
+  timers().setTimeout(
+      kCacheMs, [this, where] { cached(where); }, lifetime_.guard());
 }
 
 bool ChartboostFake::hasInterstitial(std::string_view location) const {
@@ -198,10 +204,12 @@ void ChartboostFake::showInterstitial(std::string_view location) {
   std::string where(location);
   if (shownToken_ == "manual") return;
   if (shownToken_ == "clicked") {
-    timers().setTimeout(kClickMs, [this, where] { click(where); }, lifetime_.guard());
+    timers().setTimeout(
+        kClickMs, [this, where] { click(where); }, lifetime_.guard());
     return;
   }
-  timers().setTimeout(kCloseMs, [this, where] { close(where); }, lifetime_.guard());
+  timers().setTimeout(
+      kCloseMs, [this, where] { close(where); }, lifetime_.guard());
 }
 
 void ChartboostFake::cached(const std::string& location) {

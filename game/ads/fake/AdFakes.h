@@ -104,8 +104,7 @@ class ChartboostFake : public Chartboost {
   explicit ChartboostFake(std::vector<std::string> tokens = {"ready"});
 
   bool isSupported() const override { return true; }
-  void startWith(engine::display::Stage* stage, std::string appId,
-                 std::string signature) override;
+  void startWith(engine::display::Stage* stage, std::string appId, std::string signature) override;
   void cacheInterstitial(std::string_view location) override;
   void setAutoCacheAds(bool autoCache) override { this->autoCache = autoCache; }
   bool hasInterstitial(std::string_view location) const override;

@@ -20,8 +20,7 @@ class ChartboostStandIn : public Chartboost {
   static constexpr double kCacheMs = 400;
 
   bool isSupported() const override { return true; }
-  void startWith(engine::display::Stage* stage, std::string appId,
-                 std::string signature) override;
+  void startWith(engine::display::Stage* stage, std::string appId, std::string signature) override;
   void cacheInterstitial(std::string_view location) override;
   void setAutoCacheAds(bool autoCache) override { autoCache_ = autoCache; }
   bool hasInterstitial(std::string_view location) const override;

@@ -14,7 +14,8 @@ HouseAd::HouseAd() : Container() {
   setName("houseAd");
   picture_ = std::make_shared<Container>();
   picture_->setName("picture");
-  picture_->addChild(std::make_shared<Shape>("ads/house_ad", engine::display::Rect{0, 0, 1280, 768}));
+  picture_->addChild(
+      std::make_shared<Shape>("ads/house_ad", engine::display::Rect{0, 0, 1280, 768}));
   picture_->setHandCursor(true);
   addChild(picture_);
   close_ = std::make_shared<Container>();
@@ -25,11 +26,19 @@ HouseAd::HouseAd() : Container() {
   close_->setHandCursor(true);
   close_->setVisible(false);
   addChild(close_);
-  picture_->on(ev::MOUSE_DOWN, [this](ev::Event&) { finish(true); }, {}, guard()).detach();
-  close_->on(ev::MOUSE_DOWN, [this](ev::Event& e) {
-          e.stopPropagation();
-          finish(false);
-        }, {}, guard()).detach();
+  picture_
+      ->on(
+          ev::MOUSE_DOWN, [this](ev::Event&) { finish(true); }, {}, guard())
+      .detach();
+  close_
+      ->on(
+          ev::MOUSE_DOWN,
+          [this](ev::Event& e) {
+            e.stopPropagation();
+            finish(false);
+          },
+          {}, guard())
+      .detach();
 }
 
 HouseAd::~HouseAd() = default;
@@ -45,8 +54,7 @@ std::shared_ptr<HouseAd> HouseAd::show(engine::display::Stage& stage) {
         if (auto a = weak.lock()) {
           a->close_->setVisible(true);
           a->close_->setAlpha(0);
-          engine::Runtime::current().tweens().to(a->close_, 0.3,
-                                                 {{engine::time::Prop::Alpha, 1}});
+          engine::Runtime::current().tweens().to(a->close_, 0.3, {{engine::time::Prop::Alpha, 1}});
         }
       },
       ad->guard());

@@ -62,10 +62,10 @@ RatingDialog::RatingDialog(const RatingTexts& texts) {
     double x;
     Answer answer;
   };
-  const Button buttons[] = {{"rate_btn", "ads/rate_btn_rate", texts.rateNow, 360, Answer::Rate},
-                            {"later_btn", "ads/rate_btn_later", texts.askMeLater, 640, Answer::Later},
-                            {"never_btn", "ads/rate_btn_never", texts.neverAskAgain, 920,
-                             Answer::Never}};
+  const Button buttons[] = {
+      {"rate_btn", "ads/rate_btn_rate", texts.rateNow, 360, Answer::Rate},
+      {"later_btn", "ads/rate_btn_later", texts.askMeLater, 640, Answer::Later},
+      {"never_btn", "ads/rate_btn_never", texts.neverAskAgain, 920, Answer::Never}};
   for (const auto& b : buttons) {
     auto button = std::make_shared<Container>();
     button->setName(b.name);
@@ -74,10 +74,15 @@ RatingDialog::RatingDialog(const RatingTexts& texts) {
     button->setPosition(b.x, 540);
     button->setHandCursor(true);
     const Answer a = b.answer;
-    button->on(ev::MOUSE_DOWN, [this, a](ev::Event& e) {
-          e.stopPropagation();
-          answer(a);
-        }, {}, guard()).detach();
+    button
+        ->on(
+            ev::MOUSE_DOWN,
+            [this, a](ev::Event& e) {
+              e.stopPropagation();
+              answer(a);
+            },
+            {}, guard())
+        .detach();
     addChild(button);
   }
 }
