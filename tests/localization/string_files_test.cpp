@@ -82,3 +82,30 @@ INSTANTIATE_TEST_SUITE_P(Game, StringFile, ::testing::ValuesIn(kLanguageEntries)
 
 }  // namespace
 }  // namespace game::localization
+
+namespace game::localization {
+namespace {
+
+// Upper-casing is locale-free, so a Turkish "i" would come out as a dotless "I". The Turkish
+// texts that are shown upper-cased are worded without one.
+TEST(TurkishStrings, TextsShownInCapitalsHaveNoDottedI) {
+  const std::string bytes =
+      readFile(std::string(COOKING_SOURCE_DIR) + "/assets/strings/TranslateClass_TR.txt");
+  LocalizationDictionary dic;
+  dic.parseAndFillDic(decodeStringFile(bytes));
+  for (std::string_view id :
+       {TextIds::IDS_TR_PLAY, TextIds::IDS_TR_MORE_GAMES, TextIds::IDS_TR_NEXT,
+        TextIds::IDS_TR_TRY_AGAIN, TextIds::IDS_TR_DONE, TextIds::IDS_TR_PLAY_AGAIN,
+        TextIds::IDS_TR_TAP, TextIds::IDS_TR_YES, TextIds::IDS_TR_NO, TextIds::IDS_TR_LOADING}) {
+    const auto text = dic.getTxt(id);
+    ASSERT_TRUE(text) << id;
+    EXPECT_EQ(text->find('i'), std::string::npos) << id << ": " << *text;
+  }
+  // Texts cased from their first letter do not start with one either.
+  for (std::string_view id : {TextIds::IDS_TR_LEAVE_THE_GAME, TextIds::IDS_TR_TAP_HERE_TO_RESUME}) {
+    EXPECT_NE(dic.getTxt(id)->front(), 'i') << id;
+  }
+}
+
+}  // namespace
+}  // namespace game::localization
