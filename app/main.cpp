@@ -14,6 +14,7 @@
 #include "engine/time/runtime.h"
 #ifdef COOKING_WITH_SHELL
 #include "game/shell/Mainclass.h"
+#include "game/shell/shell_services.h"
 #endif
 
 namespace {
@@ -96,6 +97,9 @@ int main(int argc, char** argv) {
   // Frame scripts' sounds are logged until the sound manager takes the hook over.
   rt.setSoundHook([](std::string_view id) { engine::log::event("sound", {{"id", id}}); });
   engine::backend::loadAssets(rt, opt.assets);
+#ifdef COOKING_WITH_SHELL
+  game::shell::ShellServices shellServices(rt, opt.assets, opt.headless);
+#endif
 
   std::string rootName = opt.root;
   if (rootName.empty()) rootName = rt.classes().contains("Mainclass") ? "Mainclass" : "demo.Scene";

@@ -42,11 +42,18 @@ engine::Runtime& rt() {
   return engine::Runtime::current();
 }
 
+Mainclass::Services& defaultServices() {
+  static Mainclass::Services services;
+  return services;
+}
+
 constexpr const char* kOverlays[] = {"dis_screen", "dis_screen1", "dis_screen2", "dis_screen3"};
 
 }  // namespace
 
-Mainclass::Mainclass() : Mainclass(Services{}) {}
+Mainclass::Mainclass() : Mainclass(defaultServices()) {}
+
+void Mainclass::setDefaultServices(Services services) { defaultServices() = std::move(services); }
 
 Mainclass::Mainclass(Services services) : Clip("shell.Mainclass"), services_(std::move(services)) {
   setName("root1");
@@ -123,6 +130,16 @@ std::shared_ptr<DisplayObject> Mainclass::partObject(std::string_view name) {
 void Mainclass::preloaderEntry() {
   enteredFrame("");
   auto* stage = this->stage();
+  // Frame scripts play their sounds through the effects toggle, and their "screen" calls reach
+  // the current step screen.
+  std::weak_ptr<DisplayObject> self = weak_from_this();
+  rt().setSoundHook([self](std::string_view id) {
+    if (auto root = std::dynamic_pointer_cast<Mainclass>(self.lock())) root->playSound(id);
+  });
+  rt().setScreenResolver([self]() -> std::shared_ptr<DisplayObject> {
+    auto root = std::dynamic_pointer_cast<Mainclass>(self.lock());
+    return root ? root->bgClip() : nullptr;
+  });
   // 1. The string table.
   locTx = services_.locText ? services_.locText : LocText(&shellLocText);
   // 2. The interstitial wrapper; the ad unit id is a build setting and is never logged.

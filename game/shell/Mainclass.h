@@ -61,6 +61,8 @@ class Mainclass : public engine::display::Clip {
   explicit Mainclass(Services services);
   ~Mainclass() override;
 
+  /// The services of roots made without arguments (by name, "Mainclass"): the app sets them.
+  static void setDefaultServices(Services services);
   /// Registers "Mainclass", the hint animations and the shell's small clips.
   static void registerClasses(engine::assets::ClassRegistry& registry);
   /// The root clip that `object` lives under, or nullptr.
