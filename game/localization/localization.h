@@ -38,6 +38,12 @@ double screenScaleRatio(const engine::display::DisplayObject& object);
 class LocalizationEngine : public LocalizationDictionary {
  public:
   static constexpr int WIDTH_MARGIN = 0;
+  /// The case modes, also reachable through a table (LOC.CASE_UP).
+  static constexpr std::string_view CASE_UP = ::game::localization::CASE_UP;
+  static constexpr std::string_view CASE_LOW = ::game::localization::CASE_LOW;
+  static constexpr std::string_view CASE_NO = ::game::localization::CASE_NO;
+  static constexpr std::string_view CASE_UP_FIRST = ::game::localization::CASE_UP_FIRST;
+  static constexpr std::string_view CASE_UP_FIRST_ALL = ::game::localization::CASE_UP_FIRST_ALL;
 
   /// Binding of a field filled through locText: what every later render of it uses.
   struct TextBinding {
