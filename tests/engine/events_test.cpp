@@ -236,3 +236,36 @@ TEST(StagePointer, ReleaseListenerAddedDuringReleaseHearsThatRelease) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StageKeys, PriorityStopAndPreventDefaultDecideTheDefaultAction) {
+  struct Case {
+    bool prevent;
+    bool stopFirst;
+    std::vector<std::string> heard;
+    int defaults;
+  } cases[] = {{false, false, {"high", "low"}, 1},
+               {true, false, {"high", "low"}, 0},
+               {true, true, {"high"}, 0}};
+  for (const auto& c : cases) {
+    engine::Runtime rt;
+    int defaults = 0;
+    rt.setKeyDefault([&](Key k) { defaults += k == Key::Back; });
+    std::vector<std::string> heard;
+    auto low = rt.stage().on(KEY_DOWN, [&](Event&) { heard.push_back("low"); });
+    auto high = rt.stage().on(KEY_DOWN,
+                              [&](Event& e) {
+                                heard.push_back("high");
+                                if (c.prevent) e.preventDefault();
+                                if (c.stopFirst) e.stopImmediatePropagation();
+                              },
+                              {.priority = 10});
+    rt.key(Key::Back);
+    rt.turn();
+    EXPECT_EQ(heard, c.heard);
+    EXPECT_EQ(defaults, c.defaults);
+  }
+}
+
+}  // namespace
