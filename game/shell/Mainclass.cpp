@@ -53,7 +53,9 @@ constexpr const char* kOverlays[] = {"dis_screen", "dis_screen1", "dis_screen2",
 
 Mainclass::Mainclass() : Mainclass(defaultServices()) {}
 
-void Mainclass::setDefaultServices(Services services) { defaultServices() = std::move(services); }
+void Mainclass::setDefaultServices(Services services) {
+  defaultServices() = std::move(services);
+}
 
 Mainclass::Mainclass(Services services) : Clip("shell.Mainclass"), services_(std::move(services)) {
   setName("root1");

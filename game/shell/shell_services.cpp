@@ -33,6 +33,8 @@ ShellServices::ShellServices(engine::Runtime& rt, const std::string& assetDir, b
   Mainclass::setDefaultServices(std::move(services));
 }
 
-ShellServices::~ShellServices() { Mainclass::setDefaultServices({}); }
+ShellServices::~ShellServices() {
+  Mainclass::setDefaultServices({});
+}
 
 }  // namespace game::shell
