@@ -271,10 +271,12 @@ void DisplayObject::destroyTree() {
 }
 
 void DisplayObject::destroy() {
-  if (lifetime_.dead()) return;
   auto keep = weak_from_this().lock();
-  stopDrag();
+  // Always leaves its parent, also when destroyed before and added again since, so a loop
+  // "destroy the last child while there are children" ends.
   removeFromParent();
+  if (lifetime_.dead()) return;
+  stopDrag();
   destroyTree();
 }
 

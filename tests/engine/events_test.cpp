@@ -217,6 +217,14 @@ TEST_F(Tree, ObjectDestroyedInItsOwnHandlerStaysValidUntilTheTurnEnds) {
   EXPECT_TRUE(weakB.expired());
 }
 
+TEST_F(Tree, DestroyedObjectAddedAgainStillLeavesOnDestroy) {
+  b->destroy();
+  a->addChild(b);
+  b->destroy();
+  EXPECT_EQ(a->numChildren(), 0);
+  EXPECT_TRUE(b->destroyed());
+}
+
 TEST(StagePointer, ReleaseListenerAddedDuringReleaseHearsThatRelease) {
   Runtime rt;
   auto item = std::make_shared<Container>();
