@@ -67,17 +67,27 @@ EventDispatcher::~EventDispatcher() {
   }
 }
 
-Connection EventDispatcher::on(std::string_view type, Listener fn, ListenOptions options,
-                               Guard guard) {
-  if (!table_) table_ = std::make_shared<detail::ListenerTable>();
+namespace {
+
+std::shared_ptr<detail::Entry> makeEntry(detail::ListenerTable& table, std::string_view type,
+                                         Listener fn, const ListenOptions& options, Guard guard) {
   auto e = std::make_shared<detail::Entry>();
-  e->seq = table_->nextSeq++;
+  e->seq = table.nextSeq++;
   e->type = std::string(type);
   e->fn = std::move(fn);
   e->priority = options.priority;
   e->capture = options.capture;
   e->once = options.once;
   e->guard = std::move(guard);
+  return e;
+}
+
+}  // namespace
+
+Connection EventDispatcher::on(std::string_view type, Listener fn, ListenOptions options,
+                               Guard guard) {
+  if (!table_) table_ = std::make_shared<detail::ListenerTable>();
+  auto e = makeEntry(*table_, type, std::move(fn), options, std::move(guard));
   std::weak_ptr<detail::ListenerTable> weakTable = table_;
   std::weak_ptr<detail::Entry> weakEntry = e;
   table_->insert(std::move(e));
@@ -99,16 +109,9 @@ bool EventDispatcher::addEventListener(std::string_view type, ListenerKey key, L
       return false;
     }
   }
-  auto e = std::make_shared<detail::Entry>();
-  e->seq = table_->nextSeq++;
-  e->type = std::string(type);
+  auto e = makeEntry(*table_, type, std::move(fn), options, std::move(guard));
   e->key = key;
   e->keyed = true;
-  e->fn = std::move(fn);
-  e->priority = options.priority;
-  e->capture = options.capture;
-  e->once = options.once;
-  e->guard = std::move(guard);
   table_->insert(std::move(e));
   return true;
 }
