@@ -98,11 +98,17 @@ HINTS = {
 }
 
 
+# Motions that go from one state to another and back over frames 2..N.
+SWINGS = {
+    "tilt": ({"rotation": -18}, {"rotation": 18}),
+    "press": ({"scaleX": 1, "scaleY": 1}, {"scaleX": 0.88, "scaleY": 0.88}),
+    "bob": ({"y": 0, "alpha": 1}, {"y": -14, "alpha": 0.75}),
+    "swing": ({"rotation": -12}, {"rotation": 12}),
+    "slide": ({"x": -50}, {"x": 50}),
+}
+
+
 def motion_keys(kind, n):
-    mid = max(3, (n + 2) // 2)
-    if kind == "tilt":
-        return [(1, {}, False), (2, {"rotation": -18}, True), (mid, {"rotation": 18}, True),
-                (n, {"rotation": -18}, False)]
     if kind == "shake":
         q = max(3, (n - 2) // 4)
         keys = [(1, {}, False)]
@@ -113,18 +119,9 @@ def motion_keys(kind, n):
             side = -side
         keys.append((n, {"x": 0}, False))
         return keys
-    if kind == "press":
-        return [(1, {}, False), (2, {"scaleX": 1, "scaleY": 1}, True),
-                (mid, {"scaleX": 0.88, "scaleY": 0.88}, True), (n, {"scaleX": 1, "scaleY": 1}, False)]
-    if kind == "bob":
-        return [(1, {}, False), (2, {"y": 0, "alpha": 1}, True), (mid, {"y": -14, "alpha": 0.75}, True),
-                (n, {"y": 0, "alpha": 1}, False)]
-    if kind == "swing":
-        return [(1, {}, False), (2, {"rotation": -12}, True), (mid, {"rotation": 12}, True),
-                (n, {"rotation": -12}, False)]
-    if kind == "slide":
-        return [(1, {}, False), (2, {"x": -50}, True), (mid, {"x": 50}, True), (n, {"x": -50}, False)]
-    raise ValueError(kind)
+    rest, far = SWINGS[kind]
+    mid = max(3, (n + 2) // 2)
+    return [(1, {}, False), (2, rest, True), (mid, far, True), (n, rest, False)]
 
 
 for number, (last, still, kind) in HINTS.items():
