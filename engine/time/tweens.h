@@ -45,8 +45,8 @@ struct TweenOptions {
 
 class Tweens {
  public:
-  /// Tweens `object`'s properties to `targets` over `seconds` (0: set at once, completion on the
-  /// next update). Returns the tween's id.
+  /// Tweens `object`'s properties to `targets` over `seconds` (0: the final values and the
+  /// completion come with the next update, in this turn or the next). Returns the tween's id.
   TweenId to(const std::shared_ptr<display::DisplayObject>& object, double seconds,
              std::initializer_list<PropTarget> targets, TweenOptions options = {});
   TweenId to(const std::shared_ptr<display::DisplayObject>& object, double seconds,
