@@ -1,0 +1,292 @@
+#!/usr/bin/env python3
+"""Writes the cookie recipe's clip data (cookie.clip.json next to this file): the step screens
+cookie.level1 to cookie.level4, their bowl clips with the frame scripts the step code relies on,
+the items with their fresh and used frames, the shop, basket, scanner and receipt. Run it after
+changing a layout; the output is committed."""
+
+import json
+import os
+
+CLIPS = {}
+G = "cookie/goods/"
+
+
+class Clip:
+    def __init__(self, name, frames=1, labels=None):
+        self.name = name
+        self.frames = frames
+        self.labels = labels or {}
+        self.layers = []
+        self.scripts = {}
+        CLIPS[name] = self
+
+    def place(self, symbol, name=None, first=1, last=None, **state):
+        """One instance on a layer of its own, from `first` to `last` (default: the end)."""
+        last = last or self.frames
+        key = {"frame": first, "symbol": symbol}
+        if name:
+            key["name"] = name
+        key.update(state)
+        keys = [key]
+        if last < self.frames:
+            keys.append({"frame": last + 1})
+        self.layers.append({"keyframes": keys})
+        return self
+
+    def layer(self, keys):
+        """A layer of keyframes [(frame, symbol or None, name or None, {state}, tween)]."""
+        out = []
+        for frame, symbol, name, state, tween in keys:
+            k = {"frame": frame}
+            if symbol:
+                k["symbol"] = symbol
+                if name:
+                    k["name"] = name
+                k.update(state)
+                if tween:
+                    k["tween"] = True
+            out.append(k)
+        self.layers.append({"keyframes": out})
+        return self
+
+    def script(self, frame, *commands):
+        self.scripts.setdefault(str(frame), []).extend(commands)
+        return self
+
+    def data(self):
+        d = {"frames": self.frames}
+        if self.labels:
+            d["labels"] = self.labels
+        d["layers"] = self.layers
+        if self.scripts:
+            d["scripts"] = dict(sorted(self.scripts.items(), key=lambda kv: int(kv[0])))
+        return d
+
+
+def stop_call(name):
+    return ["stop", {"call": name, "on": "parent"}]
+
+
+def snd(sound_id):
+    return {"sound": sound_id}
+
+
+# ---------------------------------------------------------------- items
+
+def item_clip(name, symbol, shadow, shadow_y=58, used_alpha=0.45, scale=1.0):
+    """An item: frame 1 fresh, frame 2 used (emptied), a floor shadow named after its number."""
+    c = Clip(name, 2)
+    c.place("kit.shadow", shadow, y=shadow_y)
+    c.layer([(1, symbol, None, {"scaleX": scale, "scaleY": scale}, False),
+             (2, symbol, None, {"alpha": used_alpha, "rotation": -8}, False)])
+    c.script(1, "stop")
+    return c
+
+
+def one_frame(name, symbol, **state):
+    c = Clip(name, 1)
+    c.place(symbol, **state)
+    c.script(1, "stop")
+    return c
+
+
+# ---------------------------------------------------------------- bowls
+
+def bowl_clip(name, frames, fills, pours, extra_layers=(), spoon_mix=None, mix_symbol=None):
+    """A bowl timeline: hit area, back, the rising fill, extras, front, the pourer above.
+    fills: [(frame, symbol, y, scale, tween)]; pours: [(first, last, good symbol, stream)]."""
+    c = Clip(name, frames)
+    c.place("kit.hitarea", "bowlhit", x=0, y=40, scaleX=3.6, scaleY=1.9)
+    c.place("cookie/bowl_back")
+    c.layer([(f, s, None, {"x": 0, "y": y, "scaleX": k, "scaleY": k}, t) if s else
+             (f, None, None, {}, False) for f, s, y, k, t in fills])
+    for layer in extra_layers:
+        c.layer(layer)
+    c.place("cookie/bowl_front")
+    # The good being poured, turned over the bowl, and its stream.
+    pourer, stream = [], []
+    for first, last, good, kind in pours:
+        pourer += [(first + 1, good, None, {"x": 50, "y": -150, "rotation": -60}, False),
+                   (last, None, None, {}, False)]
+        stream += [(first + 3, "cookie/stream_" + kind, None,
+                    {"x": 14, "y": -120, "scaleY": 0.3}, True),
+                   (first + 8, "cookie/stream_" + kind, None, {"scaleY": 1}, False),
+                   (last - 2, None, None, {}, False)]
+    c.layer(stream)
+    c.layer(pourer)
+    if spoon_mix:
+        first, last = spoon_mix
+        keys = []
+        f, side = first, -1
+        while f < last:
+            keys.append((f, "cookie/spoon", None,
+                         {"x": 70 * side, "y": -20, "rotation": 18 * side}, True))
+            f += 5
+            side = -side
+        keys.append((last, "cookie/spoon", None, {"x": 0, "y": -20, "rotation": 0}, False))
+        c.layer(keys)
+    return c
+
+
+def level2_bowl():
+    fills = [
+        (1, None, 0, 0, False),
+        (8, "cookie/bowl_fill_flour", 80, 0.4, True), (26, "cookie/bowl_fill_flour", 62, 0.65, False),
+        (30, "cookie/bowl_fill_sugar", 62, 0.65, True), (66, "cookie/bowl_fill_sugar", 50, 0.8, False),
+        (122, "cookie/bowl_fill_milk", 50, 0.8, True), (148, "cookie/bowl_fill_milk", 42, 0.85, False),
+        (152, "cookie/bowl_fill_chocolate", 42, 0.85, True),
+        (268, "cookie/bowl_fill_chocolate", 28, 0.95, True),
+        (299, "cookie/bowl_fill_chocolate", 24, 1.0, False),
+        (301, "cookie/bowl_fill_dough", 24, 1.0, True), (339, "cookie/bowl_fill_dough", 18, 1.0, False),
+    ]
+    pours = [(1, 26, G + "flour", "powder"), (26, 66, G + "sugar", "powder"),
+             (118, 148, G + "milk", "milk"), (148, 188, G + "cocoa", "powder"),
+             (188, 228, G + "baking_powder", "powder"), (228, 268, G + "vanilla", "powder")]
+    # Item 8 is shaken over the bowl: the salt tipped upside down, a sprinkle per shake segment.
+    shaker = [(268, G + "salt", None, {"x": 50, "y": -150, "rotation": -150}, False),
+              (299, None, None, {}, False)]
+    sprinkle = []
+    for first, last in [(268, 275), (275, 278), (278, 282), (282, 291), (291, 299)]:
+        sprinkle += [(first + 1, "cookie/stream_powder", None, {"x": 20, "y": -110, "scaleY": 0.5},
+                      False), (last, None, None, {}, False)]
+    egg = [(1, None, None, {}, False),
+           (67, "cookie/egg", None, {"x": 0, "y": -260, "scaleX": 0.8, "scaleY": 0.8}, True),
+           (74, "cookie/egg", None, {"x": 30, "y": -110, "rotation": 0}, True),
+           (77, "cookie/egg", None, {"rotation": 12}, True),
+           (79, "cookie/egg", None, {"rotation": -6}, False),
+           (80, None, None, {}, False)]
+    htt = [(1, None, None, {}, False),
+           (80, "cookie.egg_htt", "htt", {"x": 30, "y": -110, "scaleX": 0.8, "scaleY": 0.8}, False),
+           (95, None, None, {}, False)]
+    halves = [(1, None, None, {}, False),
+              (95, "cookie/egg_half_top", None, {"x": 30, "y": -115, "scaleX": 0.8, "scaleY": 0.8},
+               True),
+              (104, "cookie/egg_half_top", None, {"x": -40, "y": -190, "rotation": -40, "alpha": 0},
+               False),
+              (105, None, None, {}, False)]
+    bottoms = [(1, None, None, {}, False),
+               (95, "cookie/egg_half_bottom", None,
+                {"x": 30, "y": -105, "scaleX": 0.8, "scaleY": 0.8}, True),
+               (104, "cookie/egg_half_bottom", None, {"x": 100, "y": -160, "rotation": 40, "alpha": 0},
+                False),
+               (105, None, None, {}, False)]
+    yolk = [(1, None, None, {}, False),
+            (96, "cookie/egg_yolk", None, {"x": 30, "y": -90, "scaleX": 0.5, "scaleY": 0.5}, True),
+            (106, "cookie/egg_yolk", None, {"x": 10, "y": 40, "scaleX": 0.9, "scaleY": 0.9}, False),
+            (150, None, None, {}, False)]
+    c = bowl_clip("cookie.bowl2", 339, fills, pours, [yolk, egg, halves, bottoms, shaker, sprinkle],
+                  spoon_mix=(301, 339))
+    c.layer(htt)  # on top, so that the cracked egg takes its tap
+    s = c.script
+    s(1, "stop")
+    s(14, snd("powder"))
+    s(26, *stop_call("tweenfun"))
+    s(40, snd("powder2"))
+    s(66, *stop_call("tweenfun"))
+    s(71, snd("eggt"))
+    s(74, "stop")
+    s(77, snd("eggt"))
+    s(89, *stop_call("tweenfunr1"))
+    s(95, snd("eggc"))
+    s(118, *stop_call("tweenfunr2"))
+    s(133, snd("Milk"))
+    s(148, *stop_call("tweenfun"))
+    s(160, snd("powder2"))
+    s(188, *stop_call("tweenfun"))
+    s(198, snd("powder2"))
+    s(228, *stop_call("tweenfun"))
+    s(236, snd("powder2"))
+    s(268, *stop_call("tweenfun"))
+    s(272, snd("powder"))
+    s(275, "stop")
+    s(278, "stop")
+    s(280, snd("powder"))
+    s(282, "stop")
+    s(285, snd("powder"))
+    s(289, snd("powder"))
+    s(291, "stop")
+    s(293, snd("powder"))
+    s(297, snd("powder"))
+    s(299, *stop_call("tweenfun"))
+    s(339, *stop_call("tweenfun"))
+
+
+def level4_bowl():
+    fills = [
+        (1, "cookie/bowl_fill_dough", 40, 0.85, False),
+        (12, "cookie/bowl_fill_flour", 40, 0.85, True), (40, "cookie/bowl_fill_flour", 30, 0.9, False),
+        (44, "cookie/bowl_fill_sugar", 30, 0.9, True), (64, "cookie/bowl_fill_sugar", 24, 0.95, False),
+        (68, "cookie/bowl_fill_milk", 24, 0.95, True), (104, "cookie/bowl_fill_milk", 20, 1.0, False),
+        (106, "cookie/bowl_fill_chocolate", 20, 1.0, True),
+        (144, "cookie/bowl_fill_chocolate", 16, 1.0, False),
+    ]
+    pours = [(1, 40, G + "flour", "powder"), (40, 64, G + "sugar", "powder"),
+             (64, 104, G + "milk", "milk")]
+    c = bowl_clip("cookie.bowl4", 144, fills, pours, spoon_mix=(106, 144))
+    s = c.script
+    s(1, "stop")
+    s(10, snd("powder2"))
+    s(40, *stop_call("tweenfun"))
+    s(53, snd("powder"))
+    s(64, *stop_call("tweenfun"))
+    s(73, snd("Milk"))
+    s(104, *stop_call("tweenfun"))
+    s(144, *stop_call("tweenfun"))
+
+
+# ---------------------------------------------------------------- step screens 2 and 4
+
+BOWL_AT = (430, 470)
+WAIT = (1420, 600)  # items wait off the stage's right edge until they are offered
+
+
+def station_screen(name, bowl, items, extra=()):
+    c = Clip(name, 1)
+    c.place(bowl, "bowl", x=BOWL_AT[0], y=BOWL_AT[1])
+    for n, clip in enumerate(items, 1):
+        c.place(clip, "item%d" % n, x=WAIT[0], y=WAIT[1], scaleX=0.5, scaleY=0.5)
+    for symbol, inst in extra:
+        c.place(symbol, inst)
+    c.place("kit.hand", "hand_mc")
+    c.place("kit.blocker", "stop_mc")
+    c.script(1, "stop")
+    return c
+
+
+def level2():
+    goods = ["flour", "sugar", None, "milk", "cocoa", "baking_powder", "vanilla", "salt", "butter"]
+    names = []
+    for n, good in enumerate(goods, 1):
+        if good is None:
+            tray = Clip("cookie.l2.item3", 2)
+            tray.place("kit.shadow", "shadow3", y=70, scaleX=2.6)
+            tray.place("cookie/egg_tray")
+            tray.place("cookie/egg_tray_front")
+            for k, x in enumerate([-90, 0, 90], 1):
+                tray.place("cookie.tray_egg", "egg%d" % k, x=x, y=-40, scaleX=0.8, scaleY=0.8)
+            tray.script(1, "stop")
+            names.append("cookie.l2.item3")
+        else:
+            names.append(item_clip("cookie.l2.item%d" % n, G + good, "shadow%d" % n).name)
+    one_frame("cookie.tray_egg", "cookie/egg")
+    one_frame("cookie.egg_carried", "cookie/egg")
+    one_frame("cookie.egg_htt", "cookie/egg_cracked")
+    level2_bowl()
+    station_screen("cookie.level2", "cookie.bowl2", names, [("cookie.egg_carried", "egg")])
+
+
+def level4():
+    goods = ["flour", "sugar", "milk", "chocolate"]
+    names = [item_clip("cookie.l4.item%d" % n, G + g, "shadow%d" % n).name
+             for n, g in enumerate(goods, 1)]
+    level4_bowl()
+    station_screen("cookie.level4", "cookie.bowl4", names)
+
+
+level2()
+level4()
+
+here = os.path.dirname(os.path.abspath(__file__))
+with open(os.path.join(here, "cookie.clip.json"), "w") as f:
+    json.dump({"clips": {k: v.data() for k, v in CLIPS.items()}}, f, indent=1)
+    f.write("\n")

@@ -1,0 +1,16 @@
+#include "game/cookie/cookie.h"
+
+#include "engine/assets/class_registry.h"
+#include "game/cookie/level2.h"
+#include "game/cookie/level4.h"
+#include "game/kit/Station.h"
+
+namespace game::cookie {
+
+void registerClasses(engine::assets::ClassRegistry& registry) {
+  kit::registerKitClasses(registry);
+  registry.add<level2>("cookie.level2");
+  registry.add<level4>("cookie.level4");
+}
+
+}  // namespace game::cookie

@@ -1,0 +1,562 @@
+#include "game/kit/Station.h"
+
+#include <cctype>
+
+#include "engine/assets/class_registry.h"
+#include "engine/display/shape.h"
+#include "engine/display/stage.h"
+#include "engine/log/log.h"
+#include "engine/time/runtime.h"
+#include "game/shell/Mainclass.h"
+
+namespace game::kit {
+
+namespace ev = engine::events;
+using engine::display::Clip;
+using engine::display::DisplayObject;
+using engine::display::Frame;
+using engine::time::Prop;
+
+Station::Station(std::string_view clipName, StationParams params)
+    : Clip(clipName), params_(std::move(params)) {
+  if (auto b = blocker()) b->setVisible(false);
+  dummy_mc.reset();
+  if (auto h = hand()) {
+    h->setVisible(false);
+    h->setMouseEnabled(false);
+  }
+  acc = ev::Accelerometer::create();
+  isSupported = ev::Accelerometer::isSupported();
+  setCallback("tweenfun", [this] { tweenfun(); });
+  setCallback("mixCallFun", [this] { mixCallFun(); });
+  setCallback("repeatfun1", [this] { repeatfun1(); });
+  setTimeout(params_.introDelayMs, [this] { twenf(); });
+}
+
+Station::~Station() = default;
+
+// ---------------------------------------------------------------- helpers
+
+std::shared_ptr<Clip> Station::item(int n) const {
+  return childAs<Clip>("item" + std::to_string(n));
+}
+std::shared_ptr<Clip> Station::bowl() const {
+  return childAs<Clip>("bowl");
+}
+std::shared_ptr<DisplayObject> Station::bowlhit() const {
+  auto b = bowl();
+  return b ? b->getChildByName("bowlhit") : nullptr;
+}
+std::shared_ptr<DisplayObject> Station::hand() const {
+  return getChildByName("hand_mc");
+}
+std::shared_ptr<DisplayObject> Station::blocker() const {
+  return getChildByName("stop_mc");
+}
+std::shared_ptr<DisplayObject> Station::shadowOf(int n) const {
+  auto it = item(n);
+  return it ? it->getChildByName("shadow" + std::to_string(n)) : nullptr;
+}
+
+const ItemSpec& Station::spec(int n) const {
+  static const ItemSpec none;
+  return n >= 1 && n <= itemCount() ? params_.items[n - 1] : none;
+}
+
+shell::Mainclass* Station::mainRoot() {
+  return shell::Mainclass::of(*this);
+}
+
+Vec Station::bowlAt(Vec offset) const {
+  auto b = bowl();
+  return b ? Vec{b->x() + offset.x, b->y() + offset.y} : offset;
+}
+
+bool Station::hitsBowl(const DisplayObject& obj) const {
+  auto hit = bowlhit();
+  if (!hit) return false;
+  const auto a = obj.getBounds(nullptr);
+  const auto b = hit->getBounds(nullptr);
+  // Touching edges count: a child's finger rarely lands a box exactly inside.
+  return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height &&
+         b.y <= a.y + a.height;
+}
+
+void Station::handAt(Vec at) {
+  auto h = hand();
+  if (!h) return;
+  h->setVisible(true);
+  raiseToTop(*h);
+  h->setPosition(at.x, at.y);
+}
+
+void Station::handHide() {
+  if (auto h = hand()) h->setVisible(false);
+}
+
+void Station::overlayShow(int frame) {
+  auto* root = mainRoot();
+  if (!root) return;
+  auto overlay = root->findAs<Clip>(params_.overlay);
+  if (!overlay) return;
+  overlay->gotoAndStop(Frame(frame));
+  overlay->setVisible(true);
+  // The cookie family's overlay animates `dis.pl` on its first three frames and `dis` after.
+  std::shared_ptr<Clip> anim;
+  if (params_.overlay == "dis_screen") {
+    anim = overlay->findAs<Clip>(frame <= 3 ? "dis.pl" : "dis");
+    if (!anim) anim = overlay->findAs<Clip>("dis");
+  } else {
+    anim = overlay->findAs<Clip>("pl");
+  }
+  if (anim) anim->gotoAndPlay(Frame(2));
+}
+
+void Station::overlayHide() {
+  auto* root = mainRoot();
+  if (!root) return;
+  if (auto overlay = root->findAs<Clip>(params_.overlay)) overlay->setVisible(false);
+}
+
+void Station::playSound(std::string_view id) {
+  if (auto* root = mainRoot()) root->playSound(id);
+}
+
+void Station::stopCommon() {
+  if (auto* root = mainRoot()) root->stopCommon();
+}
+
+void Station::arm(const std::shared_ptr<Clip>& it) {
+  it->setHandCursor(true);
+  it->addEventListener(ev::MOUSE_DOWN, this, &Station::itemfun1);
+  if (auto* root = mainRoot()) {
+    it->addEventListener(ev::MOUSE_OVER, root, &shell::Mainclass::overFun);
+    it->addEventListener(ev::MOUSE_OUT, root, &shell::Mainclass::outFun);
+  }
+}
+
+void Station::disarm(const std::shared_ptr<Clip>& it) {
+  it->setHandCursor(false);
+  it->removeEventListener(ev::MOUSE_DOWN, this, &Station::itemfun1);
+  if (auto* root = mainRoot()) {
+    it->removeEventListener(ev::MOUSE_OVER, root, &shell::Mainclass::overFun);
+    it->removeEventListener(ev::MOUSE_OUT, root, &shell::Mainclass::outFun);
+  }
+}
+
+void Station::flyTo(const std::shared_ptr<DisplayObject>& obj, double x, double y, double seconds,
+                    std::function<void()> done, bool toScale1) {
+  std::vector<engine::time::PropTarget> props{{Prop::X, x}, {Prop::Y, y}};
+  if (toScale1) {
+    props.push_back({Prop::ScaleX, 1});
+    props.push_back({Prop::ScaleY, 1});
+  }
+  engine::Runtime::current().tweens().to(obj, seconds, props,
+                                         {.onComplete = std::move(done), .guard = guard()});
+}
+
+void Station::scheduleHandOver() {
+  if (handOverScheduled_) return;
+  handOverScheduled_ = true;
+  engine::log::event("station", {{"op", "handover scheduled"},
+                                 {"delay", params_.handOverDelayMs},
+                                 {"frame", bowl() ? bowl()->currentFrame().number() : 0}});
+  if (auto* root = mainRoot()) root->handOverAfter(params_.handOverDelayMs, *this);
+}
+
+void Station::listenGesture(std::function<void(ev::Event&)> handler) {
+  if (isSupported) {
+    gestureAcc_ = acc->on(ev::UPDATE, std::move(handler), {}, guard());
+    return;
+  }
+  // A device that can give no readings: a tap on the stage stands for the gesture (a reading
+  // inside the tilt window, or a full shake pair), so the step can always be finished.
+  auto* st = stage();
+  if (!st) return;
+  gestureTap_ = st->on(
+      ev::MOUSE_DOWN,
+      [this, handler](ev::Event&) {
+        ev::AccelerometerEvent reading((params_.tiltLow + params_.tiltHigh) / 2,
+                                       -params_.shakeThreshold * 2, 1);
+        handler(reading);
+      },
+      {}, guard());
+}
+
+void Station::stopGestures() {
+  gestureAcc_.disconnect();
+  gestureTap_.disconnect();
+}
+
+bool Station::shakePair(const ev::AccelerometerEvent& a) {
+  const double t = params_.shakeThreshold;
+  if (a.accelerationX > t || a.accelerationY < t || a.accelerationZ < t) shake1 = true;
+  if (a.accelerationX < -t || a.accelerationY < -t || a.accelerationZ < -t) shake2 = true;
+  if (!(shake1 && shake2)) return false;
+  shake1 = shake2 = false;
+  return true;
+}
+
+int Station::numberOf(std::string_view name, std::string_view prefix) {
+  if (name.substr(0, prefix.size()) != prefix) return 0;
+  int n = 0;
+  for (char c : name.substr(prefix.size())) {
+    if (!std::isdigit(static_cast<unsigned char>(c))) break;
+    n = n * 10 + (c - '0');
+  }
+  return n;
+}
+
+// ---------------------------------------------------------------- start and offer
+
+void Station::twenf() {
+  auto it = item(nxtVar);
+  if (!it) return;
+  if (!spec(nxtVar).enters) {
+    startfun();
+    return;
+  }
+  raiseToTop(*it);
+  flyTo(
+      it, spec(nxtVar).offer.x, spec(nxtVar).offer.y, params_.entrySeconds, [this] { startfun(); },
+      true);
+}
+
+void Station::startfun() {
+  auto it = item(nxtVar);
+  if (!it) return;
+  handAt({it->x() + params_.itemHintOffset.x, it->y() + params_.itemHintOffset.y});
+  arm(it);
+  engine::log::event("station", {{"op", "offer"}, {"item", nxtVar}});
+}
+
+// ---------------------------------------------------------------- press, drag, release
+
+void Station::itemfun1(ev::Event& e) {
+  auto* target = e.currentTarget<Clip>();
+  if (!target) return;
+  auto it = std::static_pointer_cast<Clip>(target->shared_from_this());
+  posX = it->x();
+  posY = it->y();
+  str = numberOf(it->name(), "item");
+  it->setFilters({});
+  if (auto* root = mainRoot()) {
+    it->removeEventListener(ev::MOUSE_OVER, root, &shell::Mainclass::overFun);
+    it->removeEventListener(ev::MOUSE_OUT, root, &shell::Mainclass::outFun);
+  }
+  handAt(bowlAt(params_.targetHintOffset));
+  if (dummy_mc) return;
+  const ItemSpec& s = spec(str);
+  std::shared_ptr<Clip> carried = it;
+  if (s.kind == ItemKind::Portion) {
+    if (s.sourceOutFrame > 0)
+      it->gotoAndStop(Frame(s.sourceOutFrame));
+    else
+      it->setVisible(false);
+    carried = childAs<Clip>(s.portionClip);
+    if (!carried) return;
+    carried->gotoAndStop(Frame(s.portionFrame));
+    carried->setVisible(true);
+    carried->setRotation(0);
+    raiseToTop(*it);
+  } else if (auto sh = shadowOf(str)) {
+    sh->setVisible(false);
+  }
+  dummy_mc = carried;
+  carried->startDrag(true);
+  raiseToTop(*carried);
+  it->removeEventListener(ev::MOUSE_DOWN, this, &Station::itemfun1);
+  carried->addEventListener(ev::MOUSE_UP, this, &Station::itemfuns1);
+  engine::log::event("station", {{"op", "press"}, {"item", str}});
+}
+
+void Station::itemfuns1(ev::Event&) {
+  if (!dummy_mc) return;
+  auto it = dummy_mc;
+  const ItemSpec& s = spec(str);
+  if (!hitsBowl(*it)) {
+    // A portion stays on the finger until it is released over the target.
+    if (s.kind == ItemKind::Portion) return;
+    it->stopDrag();
+    it->removeEventListener(ev::MOUSE_UP, this, &Station::itemfuns1);
+    // The return begins with this same release: slot emptied, flight home, offered on arrival.
+    dummy_mc.reset();
+    flyTo(it, posX, posY, params_.returnSeconds, [this] { repeatfun(); });
+    engine::log::event("station", {{"op", "miss"}, {"item", str}});
+    return;
+  }
+  handHide();
+  it->stopDrag();
+  it->removeEventListener(ev::MOUSE_UP, this, &Station::itemfuns1);
+  engine::log::event("station", {{"op", "hit"}, {"item", str}});
+  auto b = bowl();
+  if (!b) return;
+  switch (s.kind) {
+    case ItemKind::DropIn:
+    case ItemKind::Portion:
+      it->setVisible(false);
+      overlayHide();
+      if (s.advance == DropAdvance::MixingItem) {
+        b->gotoAndStop(Frame(b->currentFrame().number() + 2));
+        mixCallFun();
+      } else {
+        b->play();
+      }
+      break;
+    case ItemKind::TiltPour: {
+      const Vec at = bowlAt(params_.pourSpot);
+      it->setPosition(at.x, at.y);
+      it->setRotation(0);
+      overlayShow(params_.tiltFrame);
+      listenGesture([this](ev::Event& e) { updateHandler(e); });
+      break;
+    }
+    case ItemKind::ShakeIn: {
+      const Vec at = bowlAt(params_.pourSpot);
+      it->setPosition(at.x, at.y);
+      it->setRotation(params_.shakeAngle);
+      shake1 = shake2 = false;
+      overlayShow(params_.shakeFrame);
+      listenGesture([this](ev::Event& e) { updateHandler1(e); });
+      break;
+    }
+    case ItemKind::Custom:
+      customHit(str);
+      break;
+  }
+}
+
+void Station::repeatfun() {
+  auto it = item(str);
+  if (!it) return;
+  raiseToTop(*it);
+  if (auto sh = shadowOf(str)) sh->setVisible(true);
+  startfun();
+}
+
+// ---------------------------------------------------------------- tilt-pour
+
+void Station::updateHandler(ev::Event& e) {
+  auto* a = dynamic_cast<ev::AccelerometerEvent*>(&e);
+  if (!a || !dummy_mc) return;
+  const double x = a->accelerationX;
+  auto it = dummy_mc;
+  auto& tweens = engine::Runtime::current().tweens();
+  if (x > params_.tiltLow && x < params_.tiltHigh && !accVar) {
+    accVar = true;
+    cframe = bowl() ? bowl()->currentFrame().number() : 1;
+    overlayHide();
+    // From the angle it stands at: a turn begun again after a cancel starts where it was.
+    turnTween_ = tweens.to(it, params_.pourSeconds, {{Prop::Rotation, params_.pourAngle}},
+                           {.onComplete = [this] { rotafun(); }, .guard = guard()});
+  } else if (x < params_.undoBelow && accVar) {
+    accVar = false;
+    it->setVisible(true);
+    raiseToTop(*it);
+    turnTween_ = tweens.to(it, params_.pourSeconds, {{Prop::Rotation, 0}}, {.guard = guard()});
+    overlayShow(params_.tiltFrame);
+    if (auto b = bowl()) b->gotoAndStop(Frame(cframe));
+  }
+}
+
+void Station::rotafun() {
+  stopGestures();
+  if (dummy_mc) dummy_mc->setVisible(false);
+  auto b = bowl();
+  if (!b) return;
+  raiseToTop(*b);
+  b->play();
+  engine::log::event("station", {{"op", "pour"}, {"item", str}});
+}
+
+// ---------------------------------------------------------------- shake-in
+
+void Station::updateHandler1(ev::Event& e) {
+  auto* a = dynamic_cast<ev::AccelerometerEvent*>(&e);
+  if (!a || !dummy_mc || spec(str).kind != ItemKind::ShakeIn) return;
+  if (!shakePair(*a)) return;
+  dummy_mc->setVisible(false);
+  auto b = bowl();
+  if (!b) return;
+  raiseToTop(*b);
+  // While the segment still plays this changes nothing: the pair is used up.
+  b->play();
+}
+
+// ---------------------------------------------------------------- hold-to-mix
+
+void Station::mixCallFun() {
+  overlayShow(params_.mixOverlayFrame);
+  setTimeout(params_.mixArmDelayMs, [this] { mixCallingFun(); });
+}
+
+void Station::mixCallingFun() {
+  auto* st = stage();
+  if (!st) return;
+  if (auto* root = mainRoot()) root->setButtonMode(true);
+  mixDown_ = st->on(
+      ev::MOUSE_DOWN, [this](ev::Event& e) { startFun(e); }, {}, guard());
+  mixUp_ = st->on(
+      ev::MOUSE_UP, [this](ev::Event& e) { stopFun(e); }, {}, guard());
+  // A trip to the background is a release too: the finger is gone when the app comes back.
+  mixDeactivate_ = st->on(
+      ev::DEACTIVATE, [this](ev::Event& e) { stopFun(e); }, {}, guard());
+  mixTick_ = on(
+      ev::ENTER_FRAME, [this](ev::Event& e) { mixCallFun1(e); }, {}, guard());
+}
+
+void Station::startFun(ev::Event&) {
+  stopCommon();
+  if (!params_.mixLoop.empty()) {
+    if (auto* root = mainRoot()) root->commonSnd(params_.mixLoop);
+  }
+  mixVar = true;
+}
+
+void Station::stopFun(ev::Event&) {
+  mixVar = false;
+  mixCnt = 0;
+  if (params_.releaseStopsLoop) stopCommon();
+}
+
+void Station::mixCallFun1(ev::Event& e) {
+  if (!mixVar) return;
+  auto* st = stage();
+  // A finger that left the window without a release reaching us counts as released.
+  if (st && !st->pointerDown()) {
+    stopFun(e);
+    return;
+  }
+  auto b = bowl();
+  if (!b) return;
+  if (params_.mixPace <= 1) {
+    b->nextFrame();
+  } else if (++mixCnt >= params_.mixPace) {
+    mixCnt = 0;
+    b->nextFrame();
+  }
+  if (b->currentFrame().number() >= params_.mixEndFrame) {
+    mixVar = false;
+    if (auto* root = mainRoot()) root->setButtonMode(false);
+    overlayHide();
+    stopCommon();
+    mixDown_.disconnect();
+    mixUp_.disconnect();
+    mixTick_.disconnect();
+    mixDeactivate_.disconnect();
+  }
+}
+
+// ---------------------------------------------------------------- segment end and sequencer
+
+void Station::tweenfun() {
+  overlayHide();
+  stopGestures();
+  dummy_mc.reset();
+  accVar = false;
+  auto b = bowl();
+  if (b) b->stop();
+  auto it = item(str);
+  if (!it) return;
+  it->setRotation(0);
+  it->gotoAndStop(Frame(2));
+  raiseToTop(*it);
+  it->setVisible(true);
+  const Vec at = bowlAt(params_.usedSpot);
+  it->setPosition(at.x, at.y);
+  it->setHandCursor(false);
+  engine::log::event("station", {{"op", "used"}, {"item", str}});
+  flyTo(it, posX, posY, params_.returnSeconds, [this] { repeatfun1(); });
+}
+
+void Station::repeatfun1() {
+  const int used = str;
+  auto it = item(used);
+  const int next = used + 1;
+  if (next <= itemCount() && item(next)) {
+    if (auto s = blocker()) {
+      s->setVisible(true);
+      raiseToTop(*s);
+    }
+    if (it) {
+      std::weak_ptr<DisplayObject> weak = it;
+      engine::Runtime::current().tweens().to(it, 0.5, {{Prop::Alpha, 0}},
+                                             {.onComplete =
+                                                  [weak] {
+                                                    if (auto o = weak.lock()) o->setVisible(false);
+                                                  },
+                                              .guard = guard()});
+    }
+    if (!startSuccessor(used, next)) {
+      auto succ = item(next);
+      raiseToTop(*succ);
+      flyTo(
+          succ, spec(next).offer.x, spec(next).offer.y, params_.entrySeconds,
+          [this, next] {
+            if (auto s = blocker()) s->setVisible(false);
+            nxtVar = next;
+            startfun();
+          },
+          true);
+    }
+  }
+  if (auto sh = shadowOf(used)) sh->setVisible(true);
+  if (auto h = hand()) raiseToTop(*h);
+  overlayHide();
+  auto b = bowl();
+  if (b && params_.endFrame > 0 && b->currentFrame().number() >= params_.endFrame)
+    scheduleHandOver();
+}
+
+// ---------------------------------------------------------------- the kit's small clips
+
+namespace {
+
+class Blocker : public Clip {
+ public:
+  Blocker() {
+    auto fill = std::make_shared<engine::display::Shape>();
+    fill->fillRect({0, 0, 1280, 768}, 0x01000000);
+    addChild(fill);
+  }
+};
+
+class HitArea : public Clip {
+ public:
+  HitArea() {
+    auto fill = std::make_shared<engine::display::Shape>();
+    fill->fillRect({-50, -50, 100, 100}, 0x00000000);
+    addChild(fill);
+    setAlpha(0);
+  }
+};
+
+class FloorShadow : public Clip {
+ public:
+  FloorShadow() {
+    auto fill = std::make_shared<engine::display::Shape>();
+    fill->fillEllipse({-55, -14, 110, 28}, 0x40302010);
+    addChild(fill);
+    setMouseEnabled(false);
+  }
+};
+
+class HintHand : public Clip {
+ public:
+  HintHand() {
+    addChild(std::make_shared<engine::display::Shape>("shell/hint_hand"));
+    setMouseEnabled(false);
+    setMouseChildren(false);
+  }
+};
+
+}  // namespace
+
+void registerKitClasses(engine::assets::ClassRegistry& registry) {
+  registry.add<Blocker>("kit.blocker");
+  registry.add<HitArea>("kit.hitarea");
+  registry.add<FloorShadow>("kit.shadow");
+  registry.add<HintHand>("kit.hand");
+}
+
+}  // namespace game::kit

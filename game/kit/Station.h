@@ -1,0 +1,205 @@
+// The station kit: what every bowl-like step screen shares. Items are offered one at a time,
+// picked up, dragged and dropped on the step timeline's hit area; the item's kind decides what a
+// hit does (drop-in, tilt-pour, shake-in, portion); the timeline calls back at its stop frames
+// (`tweenfun`, `mixCallFun`) and the sequencer brings the next item until the step hands over.
+// A step is its parameters, its item table and its clip data, plus code only for what is its own.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/display/clip.h"
+#include "engine/events/accelerometer.h"
+#include "engine/events/event.h"
+#include "engine/events/event_dispatcher.h"
+#include "engine/time/timers.h"
+#include "engine/time/tweens.h"
+
+namespace engine::assets {
+class ClassRegistry;
+}
+namespace game::shell {
+class Mainclass;
+}
+
+namespace game::kit {
+
+/// A point or an offset in stage units.
+struct Vec {
+  double x = 0;
+  double y = 0;
+};
+
+/// What a hit on the hit area does with an item.
+enum class ItemKind {
+  DropIn,    ///< hidden at once; the timeline resumes by the item's drop advance
+  TiltPour,  ///< parked at the pour spot; a tilt turns it and pours
+  ShakeIn,   ///< parked at the pour spot, turned; each shake pair plays one segment
+  Portion,   ///< the source stays; a portion clip is carried instead
+  Custom,    ///< the step screen handles its entry (the egg tray)
+};
+
+/// How the timeline resumes after a drop-in.
+enum class DropAdvance {
+  PlayOn,      ///< plays from the next frame to its next stop frame
+  MixingItem,  ///< moves two frames on, holds, and hold-to-mix begins at once
+};
+
+/// One item of a station step, `item<N>` in the step screen, in the order of offering.
+struct ItemSpec {
+  ItemKind kind = ItemKind::DropIn;
+  Vec offer;  ///< where the item enters (0.5 s, to scale 1)
+  DropAdvance advance = DropAdvance::PlayOn;
+  bool enters = true;  ///< false: offered where it stands
+  /// Portion kind: the carried clip's instance name, the source's frame while out, the portion's
+  /// frame while carried and when it comes back.
+  std::string portionClip;
+  int sourceOutFrame = 0;
+  int portionFrame = 1;
+  int portionReturnFrame = 2;
+
+  /// An item of `kind` entering at `offer`.
+  static ItemSpec of(ItemKind kind, Vec offer, DropAdvance advance = DropAdvance::PlayOn) {
+    ItemSpec s;
+    s.kind = kind;
+    s.offer = offer;
+    s.advance = advance;
+    return s;
+  }
+};
+
+/// The step parameters; the defaults are the cookie standard.
+struct StationParams {
+  double introDelayMs = 1000;
+  double entrySeconds = 0.5;
+  double returnSeconds = 1;
+  Vec itemHintOffset{0, -100};
+  Vec targetHintOffset{0, -100};
+  Vec pourSpot{50, -150};
+  double tiltLow = 0.3;  ///< tilt window, both bounds exclusive
+  double tiltHigh = 0.7;
+  double undoBelow = 0.3;
+  double pourAngle = -60;
+  double pourSeconds = 1;
+  double shakeAngle = -150;
+  double shakeThreshold = 0.2;
+  Vec usedSpot{120, -80};
+  int tiltFrame = 1;
+  int shakeFrame = 2;
+  int mixOverlayFrame = 4;
+  std::string mixLoop;           ///< looping effect while the finger is down; empty: none
+  int mixPace = 1;               ///< frame ticks of holding per timeline frame
+  bool releaseStopsLoop = true;  ///< lifting the finger stops the looping effect
+  int mixEndFrame = 0;
+  int endFrame = 0;
+  double handOverDelayMs = 1000;
+  double mixArmDelayMs = 100;
+  std::string overlay = "dis_screen";  ///< the recipe family's gesture hint overlay
+  std::vector<ItemSpec> items;         ///< items[0] is item1
+};
+
+/// A station step screen built on the clip data `clipName`, whose children are `bowl` (with
+/// `bowlhit`), `item1`..., `hand_mc` and `stop_mc`.
+class Station : public engine::display::Clip {
+ public:
+  Station(std::string_view clipName, StationParams params);
+  ~Station() override;
+
+  // --- public operations: timeline callbacks and the sequencer
+  /// End of the current item's segment (a stop frame of the timeline).
+  virtual void tweenfun();
+  /// Hold-to-mix begins (a timeline stop frame, or the drop of a mixing item).
+  virtual void mixCallFun();
+  /// The sequencer, run when a used item has flown home.
+  virtual void repeatfun1();
+
+  // --- state (names as the game has them)
+  int nxtVar = 1;
+  int str = 1;
+  std::shared_ptr<engine::display::Clip> dummy_mc;
+  double posX = 0, posY = 0;
+  bool accVar = false;
+  int cframe = 1;
+  bool shake1 = false, shake2 = false;
+  bool mixVar = false;
+  int mixCnt = 0;
+  std::shared_ptr<engine::events::Accelerometer> acc;
+  bool isSupported = false;
+
+  const StationParams& params() const { return params_; }
+  /// Whether the hand-over timer has been started (it is started once per step).
+  bool handOverScheduled() const { return handOverScheduled_; }
+
+ protected:
+  // --- the mechanics, named as the recipe tables refer to them
+  void twenf();
+  virtual void startfun();
+  void itemfun1(engine::events::Event& e);
+  void itemfuns1(engine::events::Event& e);
+  void repeatfun();
+  void updateHandler(engine::events::Event& e);
+  void rotafun();
+  void updateHandler1(engine::events::Event& e);
+  void mixCallingFun();
+  void startFun(engine::events::Event& e);
+  void stopFun(engine::events::Event& e);
+  void mixCallFun1(engine::events::Event& e);
+
+  /// The sequencer's start of item `next` after `used`; a step returns true when it starts the
+  /// successor its own way (the blocker is shown and the used item fading).
+  virtual bool startSuccessor(int used, int next) { return false; }
+  /// A hit of an item of kind Custom.
+  virtual void customHit(int n) {}
+
+  // --- helpers for steps
+  std::shared_ptr<engine::display::Clip> item(int n) const;
+  std::shared_ptr<engine::display::Clip> bowl() const;
+  std::shared_ptr<engine::display::DisplayObject> bowlhit() const;
+  std::shared_ptr<engine::display::DisplayObject> hand() const;
+  std::shared_ptr<engine::display::DisplayObject> blocker() const;
+  std::shared_ptr<engine::display::DisplayObject> shadowOf(int n) const;
+  const ItemSpec& spec(int n) const;
+  int itemCount() const { return int(params_.items.size()); }
+  /// The shell's root, or nullptr when the screen stands alone (then sounds and hints are no-ops).
+  shell::Mainclass* mainRoot();
+  /// Drop test: the stage bounding boxes of `obj` and the hit area meet (touching counts).
+  bool hitsBowl(const engine::display::DisplayObject& obj) const;
+  /// Hint hand shown, raised and placed at `at`.
+  void handAt(Vec at);
+  void handHide();
+  /// The overlay at `frame`, shown, its hint animation restarted from frame 2.
+  void overlayShow(int frame);
+  void overlayHide();
+  void playSound(std::string_view id);
+  void stopCommon();
+  void arm(const std::shared_ptr<engine::display::Clip>& it);
+  void disarm(const std::shared_ptr<engine::display::Clip>& it);
+  /// Flies `obj` to (x, y) in `seconds`, then runs `done`.
+  void flyTo(const std::shared_ptr<engine::display::DisplayObject>& obj, double x, double y,
+             double seconds, std::function<void()> done, bool toScale1 = false);
+  /// Starts the hand-over timer once; later calls do nothing.
+  void scheduleHandOver();
+  /// Listens for readings (or, where the device can give none, for a tap on the stage).
+  void listenGesture(std::function<void(engine::events::Event&)> handler);
+  void stopGestures();
+  /// Whether a reading completes a shake pair (the halves kept in shake1/shake2).
+  bool shakePair(const engine::events::AccelerometerEvent& a);
+  static int numberOf(std::string_view name, std::string_view prefix);
+  Vec bowlAt(Vec offset) const;
+
+  StationParams params_;
+  engine::time::TweenId turnTween_ = 0;
+  engine::events::Connection mixDown_, mixUp_, mixTick_, mixDeactivate_, gestureTap_, gestureAcc_;
+  bool handOverScheduled_ = false;
+  int handOverFrame_ = 0;
+};
+
+/// Registers the kit's small clips: "kit.blocker" (a full-stage input blocker), "kit.hitarea" (an
+/// invisible 100 x 100 area centred on its origin, scaled in clip data), "kit.shadow" (a floor
+/// shadow) and "kit.hand" (the hint hand, taking no input).
+void registerKitClasses(engine::assets::ClassRegistry& registry);
+
+}  // namespace game::kit

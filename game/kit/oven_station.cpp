@@ -1,0 +1,278 @@
+#include "game/kit/oven_station.h"
+
+#include "engine/display/stage.h"
+#include "engine/display/text_field.h"
+#include "engine/log/log.h"
+#include "engine/time/easing.h"
+#include "engine/time/runtime.h"
+#include "engine/time/transitions.h"
+#include "game/kit/step_bits.h"
+#include "game/shell/Mainclass.h"
+
+namespace game::kit {
+
+using engine::display::Clip;
+using engine::display::DisplayObject;
+using engine::display::Frame;
+using engine::events::Event;
+using engine::time::Prop;
+namespace ev = engine::events;
+
+// ---------------------------------------------------------------------------------------------
+// The oven clip
+
+OvenClip::OvenClip(std::string_view libraryName, OvenClipParams params)
+    : Clip(libraryName), params_(std::move(params)) {
+  for (const char* area : {"hit", "hit1", "hit121", "bowlhit"}) {
+    if (auto a = getChildByName(area)) a->setMouseEnabled(false);
+  }
+  setCallback("armDoor", [this] { arm("hit", &OvenClip::doorTap, doorArmed_ = true); });
+  setCallback("armStart", [this] { arm("hit1", &OvenClip::startTap, startArmed_ = true); });
+  setCallback("armStop", [this] { arm("hit121", &OvenClip::stopTap, stopArmed_ = true); });
+  setCallback("loopSound", [this] {
+    if (auto* root = rootOf(*this)) root->commonSnd(params_.loopSound);
+  });
+  setCallback("handOver", [this] {
+    // The frame holds, so this runs once per entry; the flag keeps it to one per oven.
+    if (handedOver_) return;
+    handedOver_ = true;
+    auto* root = rootOf(*this);
+    auto screen = root ? root->bgClip() : nullptr;
+    if (!screen) {
+      engine::log::debug("[oven] no step screen to hand over");
+      return;
+    }
+    root->handOverAfter(params_.handOverMs, *screen);
+  });
+}
+
+void OvenClip::wake() {
+  awake_ = true;
+  // Areas armed before the wake take input from now on.
+  arm("hit", doorArmed_);
+  arm("hit1", startArmed_);
+  arm("hit121", stopArmed_);
+}
+
+void OvenClip::arm(std::string_view area, bool on) {
+  auto a = getChildByName(area);
+  if (!a) return;
+  a->setMouseEnabled(on && awake_);
+  a->setHandCursor(on && awake_);
+}
+
+void OvenClip::arm(std::string_view area, void (OvenClip::*tap)(Event&), bool on) {
+  auto a = getChildByName(area);
+  if (!a) {
+    engine::log::debug("[oven] no tap area " + std::string(area));
+    return;
+  }
+  if (on) {
+    a->addEventListener(ev::MOUSE_DOWN, this, tap);
+  } else {
+    a->removeEventListener(ev::MOUSE_DOWN, this, tap);
+  }
+  arm(area, on);
+}
+
+void OvenClip::hideScreenHint() {
+  auto* root = rootOf(*this);
+  auto screen =
+      root ? std::dynamic_pointer_cast<engine::display::Container>(root->bgClip()) : nullptr;
+  if (screen) hideHint(*screen);
+}
+
+void OvenClip::callScreen(std::string_view name) {
+  auto* root = rootOf(*this);
+  auto screen = root ? root->bgClip() : nullptr;
+  if (!screen || !screen->call(name)) {
+    engine::log::debug("[oven] the step screen has no " + std::string(name));
+  }
+}
+
+void OvenClip::setSwitch(int frame) {
+  if (auto sw = childAs<Clip>("button1")) sw->gotoAndStop(Frame(frame));
+}
+
+void OvenClip::doorTap(Event&) {
+  if (!doorArmed_ || !awake_) return;
+  arm("hit", &OvenClip::doorTap, doorArmed_ = false);
+  engine::log::event("oven", {{"tap", "door"}, {"frame", currentFrame().number()}});
+  hideScreenHint();
+  play();
+}
+
+void OvenClip::startTap(Event&) {
+  if (!startArmed_ || !awake_) return;
+  arm("hit1", &OvenClip::startTap, startArmed_ = false);
+  engine::log::event("oven", {{"tap", "start"}, {"frame", currentFrame().number()}});
+  hideScreenHint();
+  callScreen("timerfun");
+  setSwitch(2);
+  play();
+}
+
+void OvenClip::stopTap(Event&) {
+  if (!stopArmed_ || !awake_) return;
+  arm("hit121", &OvenClip::stopTap, stopArmed_ = false);
+  engine::log::event("oven", {{"tap", "stop"}, {"frame", currentFrame().number()}});
+  hideScreenHint();
+  callScreen("handfun2");
+  setSwitch(1);
+  arm("hit", &OvenClip::doorTap, doorArmed_ = true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The step screen
+
+OvenStation::OvenStation(std::string_view libraryName, OvenParams params)
+    : Clip(libraryName), params_(std::move(params)), tcount_(params_.countFrom) {
+  stop();
+  if (auto it = item()) it->setVisible(false);
+  dummy_.reset();
+  if (auto blocker = part("stop_mc")) blocker->setVisible(false);
+  if (auto field = part("time_txt")) field->setVisible(false);
+  hideHint(*this);
+  setCallback("startfun", [this] { startfun(); });
+  setCallback("handfun1", [this] { handfun1(); });
+  setCallback("timerfun", [this] { timerfun(); });
+  setCallback("handfun2", [this] { handfun2(); });
+  setTimeout(params_.startDelayMs, [this] { startf(); });
+}
+
+std::shared_ptr<DisplayObject> OvenStation::part(std::string_view name) const {
+  return getChildByName(name);
+}
+
+std::shared_ptr<OvenClip> OvenStation::oven() const {
+  return std::dynamic_pointer_cast<OvenClip>(getChildByName(params_.ovenName));
+}
+
+std::shared_ptr<DisplayObject> OvenStation::item() const {
+  return getChildByName(params_.itemName);
+}
+
+void OvenStation::hint(double x, double y, bool ovenRelative) {
+  auto o = oven();
+  if (ovenRelative && o) {
+    x += o->x();
+    y += o->y();
+  }
+  showHint(*this, x, y);
+}
+
+void OvenStation::startf() {
+  setTimeout(params_.introDelayMs, [this] { twenf(); });
+}
+
+void OvenStation::twenf() {
+  auto o = oven();
+  if (o) o->setVisible(true);
+  hint(params_.doorHintX, params_.doorHintY, true);
+  if (auto blocker = part("stop_mc")) blocker->setVisible(false);
+  if (auto it = item()) {
+    it->setVisible(true);
+    engine::time::zoomIn(
+        engine::Runtime::current(), it,
+        {.seconds = params_.zoomSeconds, .easing = engine::time::ease::elasticInOut});
+  }
+  // The door takes its tap only from now on, when the oven has been offered.
+  if (o) o->wake();
+}
+
+void OvenStation::startfun() {
+  auto it = item();
+  if (!it) return;
+  hint(it->x() + params_.itemHintX, it->y() + params_.itemHintY, false);
+  nxtVar_ = 1;
+  it->addEventListener(ev::MOUSE_DOWN, this, &OvenStation::itemfun1);
+  addGlow(*it);
+}
+
+void OvenStation::itemfun1(Event&) {
+  auto it = item();
+  if (!it || returning_) return;
+  posX_ = it->x();
+  posY_ = it->y();
+  str_ = it->name();
+  removeGlow(*it);
+  hint(params_.targetHintX, params_.targetHintY, true);
+  if (dummy_.lock()) return;
+  if (auto* c = dynamic_cast<engine::display::Container*>(it.get())) {
+    if (auto sh = c->getChildByName("sh")) sh->setVisible(false);
+  }
+  raiseToTop(*it);
+  if (auto h = part("hand_mc")) raiseToTop(*h);
+  it->removeEventListener(ev::MOUSE_DOWN, this, &OvenStation::itemfun1);
+  dummy_ = it;
+  it->startDrag(true);
+  it->addEventListener(ev::MOUSE_UP, this, &OvenStation::itemfuns1);
+}
+
+void OvenStation::itemfuns1(Event&) {
+  auto it = dummy_.lock();
+  auto o = oven();
+  if (!it || !o) return;
+  it->removeEventListener(ev::MOUSE_UP, this, &OvenStation::itemfuns1);
+  it->stopDrag();
+  auto area = o->getChildByName("bowlhit");
+  if (area && it->hitTestObject(*area)) {
+    hideHint(*this);
+    it->setVisible(false);
+    o->nextFrame();  // frame 11 holds and arms the door
+    dummy_.reset();
+    hint(params_.afterDropHintX, params_.afterDropHintY, true);
+    return;
+  }
+  // Missed: home in a second, then offered again.
+  dummy_.reset();
+  returning_ = true;
+  engine::Runtime::current().tweens().to(
+      it, params_.returnSeconds, {{Prop::X, posX_}, {Prop::Y, posY_}},
+      {.onComplete =
+           [this] {
+             returning_ = false;
+             if (auto back = item()) {
+               if (auto* c = dynamic_cast<engine::display::Container*>(back.get())) {
+                 if (auto sh = c->getChildByName("sh")) sh->setVisible(true);
+               }
+             }
+             startfun();
+           },
+       .guard = guard()});
+}
+
+void OvenStation::handfun1() {
+  hint(params_.switchHintX, params_.switchHintY, false);
+}
+
+void OvenStation::timerfun() {
+  if (auto blocker = part("stop_mc")) {
+    blocker->setVisible(true);
+    raiseToTop(*blocker);
+  }
+  if (sid_) clearTimer(sid_);
+  sid_ = setInterval(params_.countMs, [this] { timer(); });
+}
+
+void OvenStation::timer() {
+  auto field = std::dynamic_pointer_cast<engine::display::TextField>(part("time_txt"));
+  if (field) field->setVisible(true);
+  tcount_ -= 1;
+  if (field) field->setText(std::to_string(tcount_));
+  engine::log::event("countdown", {{"value", tcount_}});
+  if (tcount_ > 0) return;
+  tcount_ = params_.countFrom;
+  if (auto* root = rootOf(*this)) root->stopCommon();
+  if (field) field->setVisible(false);
+  if (auto blocker = part("stop_mc")) blocker->setVisible(false);
+  clearTimer(sid_);
+  sid_ = 0;
+  hint(params_.switchHintX, params_.switchHintY, false);
+}
+
+void OvenStation::handfun2() {
+  hint(params_.stopHintX, params_.stopHintY, true);
+}
+
+}  // namespace game::kit
