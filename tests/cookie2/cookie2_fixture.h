@@ -1,0 +1,98 @@
+// The shell on the virtual clock with the real late cookie steps (5 to 7) and stubs for the
+// others, plus helpers that tap and drag what a step screen shows.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "engine/display/container.h"
+#include "game/cookie/level5.h"
+#include "tests/shell/shell_fixture.h"
+
+namespace cookie2_test {
+
+using engine::display::Container;
+using engine::display::DisplayObject;
+
+class Cookie2Fixture : public shell_test::ShellFixture {
+ protected:
+  void SetUp() override {
+    ShellFixture::SetUp();
+    for (const char* id : {"OvenOpen", "OvenClose", "objectPut", "cut", "Zen"}) {
+      std::ofstream(dir / "sounds" / (std::string(id) + ".ogg")) << "x";
+    }
+    // The sound library lists its folder when made: make it again with the added sounds.
+    auto backend = std::make_unique<engine::media::RecordingSoundBackend>();
+    recorder = backend.get();
+    sound = std::make_unique<engine::media::SoundSystem>(
+        engine::media::SoundLibrary(dir / "sounds"), std::move(backend));
+    const std::string clips = std::string(COOKING_ASSET_DIR) + "/clips/cookie/";
+    for (const char* file : {"level5.clip.json"}) {
+      for (const auto& e : rt.clips().loadFile(clips + file)) ADD_FAILURE() << e;
+    }
+    registerStubs({"cookie.level5"});
+    game::cookie::registerLevel5(rt.classes());
+  }
+
+  /// Plays mode 1 with stubs up to the build of step `lev` (5 to 7).
+  void toLateStep(int lev, bool supportedAds = false) {
+    start(supportedAds);
+    toStep(1);
+    if (HasFatalFailure()) return;
+    root->lev = lev - 1;
+    screen()->handOver(0);
+    advance(100);
+    ASSERT_TRUE(root->bgClip()) << "step " << lev << " not built";
+  }
+
+  template <class T>
+  std::shared_ptr<T> step() const {
+    return std::dynamic_pointer_cast<T>(root->bgClip());
+  }
+
+  /// The stage centre of an object's bounds.
+  static engine::display::Point centre(const DisplayObject& o) {
+    auto b = o.getBounds(nullptr);
+    return {b.x + b.width / 2, b.y + b.height / 2};
+  }
+  void tapObj(const DisplayObject& o) {
+    auto p = centre(o);
+    tapAt(p.x, p.y);
+  }
+  /// Presses on `from`, moves in steps to (x, y) and releases there.
+  void dragTo(const DisplayObject& from, double x, double y) {
+    auto p = centre(from);
+    rt.pointerDown(p.x, p.y);
+    rt.turn();
+    for (int i = 1; i <= 5; ++i) {
+      rt.pointerMove(p.x + (x - p.x) * i / 5, p.y + (y - p.y) * i / 5);
+      rt.advanceTicks(1);
+    }
+    rt.pointerUp(x, y);
+    rt.turn();
+  }
+  /// Event lines of kind `ev` holding every one of `parts`.
+  size_t count(std::string_view ev, std::initializer_list<std::string_view> parts = {}) const {
+    size_t n = 0;
+    const std::string tag = "\"ev\":\"" + std::string(ev) + "\"";
+    for (const auto& line : log.events) {
+      bool all = line.find(tag) != std::string::npos;
+      for (auto p : parts) all = all && line.find(p) != std::string::npos;
+      n += all;
+    }
+    return n;
+  }
+  /// The virtual time of the last event line holding every one of `parts` (-1: none).
+  double lastTime(std::initializer_list<std::string_view> parts) const {
+    for (auto it = log.events.rbegin(); it != log.events.rend(); ++it) {
+      bool all = true;
+      for (auto p : parts) all = all && it->find(p) != std::string::npos;
+      if (all) return std::stod(it->substr(it->find("\"t\":") + 4));
+    }
+    return -1;
+  }
+};
+
+}  // namespace cookie2_test
