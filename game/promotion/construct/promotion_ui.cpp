@@ -1,5 +1,7 @@
 #include "game/promotion/construct/promotion_ui.h"
 
+#include <build_settings.h>
+
 #include "engine/log/log.h"
 #include "game/promotion/utils/path.h"
 
@@ -16,6 +18,10 @@ PromotionUiFactory loggingFactory() {
 }
 
 }  // namespace
+
+std::string PromotionUiHost::gameKey() const {
+  return build_settings::kPromoGameKey;
+}
 
 void setPromotionUiFactory(PromotionUiFactory factory) {
   factoryStore() = std::move(factory);

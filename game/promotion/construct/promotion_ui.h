@@ -69,6 +69,8 @@ class PromotionUiHost {
   virtual void panelDismissed() = 0;
   /// A debug line (printed, kept as the last line, announced as "externalLog").
   virtual void debugLog(const std::string& line) = 0;
+  /// The game key (it names the cached games list). Defaults to the build setting.
+  virtual std::string gameKey() const;
 };
 
 class PromotionUi {
