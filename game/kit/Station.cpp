@@ -386,6 +386,14 @@ void Station::updateHandler1(ev::Event& e) {
 // ---------------------------------------------------------------- hold-to-mix
 
 void Station::mixCallFun() {
+  mixEnd_ = params_.mixEndFrame;
+  const int at = bowl() ? bowl()->currentFrame().number() : 1;
+  for (int end : params_.mixEndFrames) {
+    if (end > at) {
+      mixEnd_ = end;
+      break;
+    }
+  }
   overlayShow(params_.mixOverlayFrame);
   setTimeout(params_.mixArmDelayMs, [this] { mixCallingFun(); });
 }
@@ -435,7 +443,7 @@ void Station::mixCallFun1(ev::Event& e) {
     mixCnt = 0;
     b->nextFrame();
   }
-  if (b->currentFrame().number() >= params_.mixEndFrame) {
+  if (b->currentFrame().number() >= mixEnd_) {
     mixVar = false;
     if (auto* root = mainRoot()) root->setButtonMode(false);
     overlayHide();

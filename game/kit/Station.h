@@ -94,6 +94,8 @@ struct StationParams {
   int mixPace = 1;               ///< frame ticks of holding per timeline frame
   bool releaseStopsLoop = true;  ///< lifting the finger stops the looping effect
   int mixEndFrame = 0;
+  /// Several mixing passes: each ends at the first of these beyond the frame it began at.
+  std::vector<int> mixEndFrames;
   int endFrame = 0;
   double handOverDelayMs = 1000;
   double mixArmDelayMs = 100;
@@ -193,6 +195,7 @@ class Station : public engine::display::Clip {
   StationParams params_;
   engine::time::TweenId turnTween_ = 0;
   engine::events::Connection mixDown_, mixUp_, mixTick_, mixDeactivate_, gestureTap_, gestureAcc_;
+  int mixEnd_ = 0;  ///< where the current mixing pass ends
   bool handOverScheduled_ = false;
   int handOverFrame_ = 0;
 };

@@ -76,7 +76,8 @@ def snd(sound_id):
 def item_clip(name, symbol, shadow, shadow_y=58, used_alpha=0.45, scale=1.0):
     """An item: frame 1 fresh, frame 2 used (emptied), a floor shadow named after its number."""
     c = Clip(name, 2)
-    c.place("kit.shadow", shadow, y=shadow_y)
+    if shadow:
+        c.place("kit.shadow", shadow, y=shadow_y)
     c.layer([(1, symbol, None, {"scaleX": scale, "scaleY": scale}, False),
              (2, symbol, None, {"alpha": used_alpha, "rotation": -8}, False)])
     c.script(1, "stop")
@@ -240,11 +241,14 @@ BOWL_AT = (430, 470)
 WAIT = (1420, 600)  # items wait off the stage's right edge until they are offered
 
 
-def station_screen(name, bowl, items, extra=()):
+def station_screen(name, bowl, items, extra=(), bowl_at=BOWL_AT, placed=None):
     c = Clip(name, 1)
-    c.place(bowl, "bowl", x=BOWL_AT[0], y=BOWL_AT[1])
+    c.place(bowl, "bowl", x=bowl_at[0], y=bowl_at[1])
     for n, clip in enumerate(items, 1):
-        c.place(clip, "item%d" % n, x=WAIT[0], y=WAIT[1], scaleX=0.5, scaleY=0.5)
+        if placed and n in placed:
+            c.place(clip, "item%d" % n, x=placed[n][0], y=placed[n][1])
+        else:
+            c.place(clip, "item%d" % n, x=WAIT[0], y=WAIT[1], scaleX=0.5, scaleY=0.5)
     for symbol, inst in extra:
         c.place(symbol, inst)
     c.place("kit.hand", "hand_mc")
@@ -283,7 +287,84 @@ def level4():
     station_screen("cookie.level4", "cookie.bowl4", names)
 
 
+def level3_bowl():
+    c = Clip("cookie.bowl3", 107)
+    c.place("kit.hitarea", "bowlhit", x=0, y=40, scaleX=3.6, scaleY=1.9)
+    c.place("cookie/bowl_back")
+    c.place("cookie/bowl_fill_chocolate", x=0, y=24)
+    # The chips of each spoonful, settling in on top of the dough.
+    chips = [(1, None, None, {}, False)]
+    for first, stop in [(11, 27), (47, 63), (84, 99)]:
+        chips += [(first, "cookie/bowl_fill_dough", None,
+                   {"x": 0, "y": 20, "scaleX": 0.3, "scaleY": 0.3}, True),
+                  (stop, "cookie/bowl_fill_dough", None, {"scaleX": 1, "scaleY": 1}, False),
+                  (stop + 1, None, None, {}, False)]
+    c.layer(chips)
+    c.place("cookie/bowl_front")
+    # The spoon tipping its chips in, and stirring while the finger is held.
+    spoon = [(1, None, None, {}, False)]
+    for first, put, stop, end in [(2, 11, 20, 27), (38, 47, 56, 63), (74, 84, 92, 99)]:
+        spoon += [(first, "cookie/spoon_full", None, {"x": 90, "y": -230, "rotation": 0}, True),
+                  (put, "cookie/spoon_full", None, {"x": 30, "y": -90, "rotation": -110}, False),
+                  (put + 1, "cookie/spoon_empty", None, {"x": 30, "y": -90, "rotation": -110}, True),
+                  (stop, "cookie/spoon_empty", None, {"x": 60, "y": -40, "rotation": 0}, False)]
+        side = -1
+        for f in range(stop + 1, end + 1):
+            spoon.append((f, "cookie/spoon", None, {"x": 60 * side, "y": -20, "rotation": 20 * side},
+                          False))
+            side = -side
+        spoon.append((end + 1, None, None, {}, False))
+    c.layer(spoon)
+    # Each ingredient dropping in.
+    goods = [(28, 36, "chocolate"), (64, 72, "nuts"), (100, 107, "cherries")]
+    fall = [(1, None, None, {}, False)]
+    for first, last, good in goods:
+        fall += [(first, G + good, None, {"x": 0, "y": -240, "scaleX": 0.9, "scaleY": 0.9}, True),
+                 (last, G + good, None, {"x": 0, "y": 10, "scaleX": 0.45, "scaleY": 0.45}, False)]
+        if last < 107:
+            fall.append((last + 2, None, None, {}, False))
+    c.layer(fall)
+    s = c.script
+    s(1, "stop")
+    s(11, snd("objectPut"))
+    s(20, *stop_call("mixCallFun"))
+    s(27, *stop_call("tweenfun"))
+    s(31, snd("cut"))
+    s(34, {"call": "tweenfun", "on": "parent"})
+    s(36, *stop_call("stepOnLater"))
+    s(47, snd("objectPut"))
+    s(56, *stop_call("mixCallFun"))
+    s(63, *stop_call("tweenfun"))
+    s(67, snd("cut"))
+    s(70, {"call": "tweenfun", "on": "parent"})
+    s(72, *stop_call("stepOnLater"))
+    s(84, snd("objectPut"))
+    s(92, *stop_call("mixCallFun"))
+    s(99, *stop_call("tweenfun"))
+    s(104, snd("cut"))
+    s(106, {"call": "tweenfun", "on": "parent"})
+    s(107, "stop")
+
+
+def level3():
+    jar = Clip("cookie.l3.jar", 5)
+    jar.place("kit.shadow", None, y=100, scaleX=1.6)
+    jar.layer([(1, "cookie/spoon_full", None, {"x": 40, "y": -40, "rotation": 18}, False),
+               (5, None, None, {}, False)])
+    jar.place("cookie/jar_chips")
+    jar.script(1, "stop")
+    spoon = Clip("cookie.l3.spoon", 2)
+    spoon.layer([(1, "cookie/spoon_full", None, {}, False), (2, "cookie/spoon_empty", None, {}, False)])
+    spoon.script(1, "stop")
+    names = ["cookie.l3.jar"] + [item_clip("cookie.l3.item%d" % n, G + g, None).name
+                                 for n, g in [(2, "chocolate"), (3, "nuts"), (4, "cherries")]]
+    level3_bowl()
+    station_screen("cookie.level3", "cookie.bowl3", names, [("cookie.l3.spoon", "it")],
+                   bowl_at=(330, 480), placed={1: (980, 470)})
+
+
 level2()
+level3()
 level4()
 
 here = os.path.dirname(os.path.abspath(__file__))
