@@ -9,6 +9,7 @@
 
 #include "engine/display/container.h"
 #include "game/cookie/level5.h"
+#include "game/cookie/level6.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace cookie2_test {
@@ -29,11 +30,12 @@ class Cookie2Fixture : public shell_test::ShellFixture {
     sound = std::make_unique<engine::media::SoundSystem>(
         engine::media::SoundLibrary(dir / "sounds"), std::move(backend));
     const std::string clips = std::string(COOKING_ASSET_DIR) + "/clips/cookie/";
-    for (const char* file : {"level5.clip.json"}) {
+    for (const char* file : {"level5.clip.json", "level6.clip.json"}) {
       for (const auto& e : rt.clips().loadFile(clips + file)) ADD_FAILURE() << e;
     }
-    registerStubs({"cookie.level5"});
+    registerStubs({"cookie.level5", "cookie.level6"});
     game::cookie::registerLevel5(rt.classes());
+    game::cookie::registerLevel6(rt.classes());
   }
 
   /// Plays mode 1 with stubs up to the build of step `lev` (5 to 7).
@@ -43,7 +45,8 @@ class Cookie2Fixture : public shell_test::ShellFixture {
     if (HasFatalFailure()) return;
     root->lev = lev - 1;
     screen()->handOver(0);
-    advance(100);
+    // The change of step (a break or a curtain) ends with the new screen built.
+    for (int i = 0; i < 60 && (!root->bgClip() || screen()); ++i) advance(50);
     ASSERT_TRUE(root->bgClip()) << "step " << lev << " not built";
   }
 

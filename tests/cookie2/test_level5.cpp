@@ -198,7 +198,7 @@ TEST_F(OvenStep, OneHandOverASecondAfterTheDoorReopens) {
   advance(3000);
   EXPECT_EQ(count("handover"), before + 1);
   EXPECT_EQ(root->lev, 6);
-  EXPECT_EQ(screenName(), "cookie.level6");
+  EXPECT_TRUE(step<game::cookie::level6>());
 }
 
 TEST_F(OvenStep, ATrayDroppedBesideTheOvenFliesHomeAndIsOfferedAgain) {
