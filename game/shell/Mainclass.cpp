@@ -15,12 +15,12 @@
 #include "game/ads/AdMobAsV3.h"
 #include "game/ads/Chartboost.h"
 #include "game/ads/RatePrompt.h"
+#include "game/localization/translate_class.h"
 #include "game/nature/randomNumber.h"
 #include "game/promotion/zen_lark.h"
 #include "game/shell/LeaveUi.h"
 #include "game/shell/PrivacyPolicy.h"
 #include "game/shell/shell_clips.h"
-#include "game/shell/shell_texts.h"
 #include "game/shell/sound_rules.h"
 
 namespace game::shell {
@@ -143,7 +143,16 @@ void Mainclass::preloaderEntry() {
     return root ? root->bgClip() : nullptr;
   });
   // 1. The string table.
-  locTx = services_.locText ? services_.locText : LocText(&shellLocText);
+  if (services_.locText) {
+    locTx = services_.locText;
+  } else {
+    if (!LOC) LOC = std::make_shared<localization::TranslateClass>();
+    std::weak_ptr<localization::TranslateClass> table = LOC;
+    locTx = [table](TextField& field, std::string_view id, int lines, bool vertical,
+                    std::string_view caseMode) {
+      if (auto loc = table.lock()) loc->locText(field, id, lines, vertical, caseMode);
+    };
+  }
   // 2. The interstitial wrapper; the ad unit id is a build setting and is never logged.
   adMob = services_.makeAdMob
               ? services_.makeAdMob(stage)

@@ -21,6 +21,9 @@ class TextField;
 namespace engine::assets {
 class ClassRegistry;
 }
+namespace game::localization {
+class TranslateClass;
+}
 namespace game::ads {
 class AdMobAsV3;
 class Chartboost;
@@ -51,7 +54,8 @@ class Mainclass : public engine::display::Clip {
     std::function<std::shared_ptr<ads::Chartboost>()> makeChartboost;
     /// Whether start-up starts the promotion SDK (tests of the shell alone turn it off).
     bool startPromotion = true;
-    /// The string table's locText; until one is given the shell's own English texts are used.
+    /// Fills texts instead of the game's string table (tests); empty: the start-up makes the
+    /// string table and uses its locText.
     LocText locText;
     /// Ends the app (the leave dialog's Yes); without one the request is only logged.
     std::function<void()> quit;
@@ -71,6 +75,8 @@ class Mainclass : public engine::display::Clip {
   static void resetProcessStateForTests();
 
   // --- fields other objects use (names as the game has them)
+  /// The game's string table, made at start-up.
+  std::shared_ptr<localization::TranslateClass> LOC;
   LocText locTx;
   std::shared_ptr<ads::AdMobAsV3> adMob;
   std::shared_ptr<ads::RatePrompt> ratePrompt;

@@ -2,6 +2,7 @@
 
 #include <build_settings.h>
 
+#include "engine/display/shape.h"
 #include "engine/display/stage.h"
 #include "engine/display/text_field.h"
 #include "engine/log/log.h"
@@ -93,6 +94,13 @@ void PrivacyPolicy::start() {
   if (auto field = findAs<TextField>("txt")) {
     field->setMultiline(true);
     field->setWordWrap(true);
+    // The text shows on the paper only, wherever it has been scrolled to.
+    auto paper = std::make_shared<engine::display::Shape>();
+    paper->setName("paper");
+    paper->fillRect({-500, -350, 920, 700}, 0xFFFFFFFF);
+    paper->setVisible(false);
+    addChild(paper);
+    field->setMask(paper);
   }
   applyText(engine::platform::readLengthPrefixedFile(
       engine::platform::StoragePlace::ApplicationStorage, kCacheFile));

@@ -5,6 +5,8 @@
 #include "engine/assets/class_registry.h"
 #include "engine/display/text_field.h"
 #include "engine/time/runtime.h"
+#include "game/localization/language_chooser.h"
+#include "game/localization/translate_class.h"
 #include "game/shell/PrivacyPolicy.h"
 
 namespace game::shell {
@@ -98,6 +100,10 @@ void registerShellClips(engine::assets::ClassRegistry& registry) {
     registry.add<Clip>(name, [name] { return std::make_shared<GestureOverlay>(name); });
   }
   registry.add<PrivacyButton>("shell.privacy_btn");
+  registry.add<Clip>("shell.language_chooser", [] {
+    return std::make_shared<localization::LanguageChooser>(
+        []() -> localization::Localization* { return localization::TranslateClass::instance(); });
+  });
   registry.add<engine::display::Container>("shell.container");
   for (const FieldSpec& spec : kFields) {
     registry.add<TextField>(spec.name, [spec] {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/backend/sdl/sdl_backend.h"
+#include "engine/platform/length_prefixed.h"
 #include "shell_fixture.h"
 
 namespace shell_test {
@@ -60,6 +61,24 @@ TEST_F(ShellScreens, WriteAll) {
   root->removefun4();
   advance(1200);
   shots.write(rt, "next_button");
+  // The privacy window with a page from its cache, scrolled a little.
+  std::string html = "<h1>Privacy policy</h1>";
+  for (int i = 0; i < 30; ++i) {
+    html += "<p>We collect no personal data of the player. Paragraph " + std::to_string(i) +
+            ", with a <a href=\"https://example.org/\">link</a> and <b>bold</b> words.</p>";
+  }
+  ASSERT_TRUE(
+      engine::platform::writeLengthPrefixedFile(engine::platform::StoragePlace::ApplicationStorage,
+                                                game::shell::PrivacyPolicy::kCacheFile, html));
+  game::shell::PrivacyPolicy::resetForTests();
+  game::shell::PrivacyPolicy::INS().show(*root);
+  rt.pointerDown(600, 500);
+  rt.turn();
+  rt.pointerMove(600, 400);
+  rt.advanceTicks(2);
+  rt.pointerUp(600, 400);
+  rt.advanceTicks(1);
+  shots.write(rt, "privacy_page");
 }
 
 }  // namespace
