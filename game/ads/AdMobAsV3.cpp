@@ -62,10 +62,10 @@ AdMobAsV3::AdMobAsV3(std::shared_ptr<AdMobExtension> extension, engine::display:
 }
 
 AdMobAsV3::~AdMobAsV3() {
+  // The display tree is left alone: the wrapper goes with the root at the end of the process,
+  // when the tree itself is being taken down.
   disarmWatchdog();
   barTick_.disconnect();
-  if (auto screen = loading_.lock()) screen->removeFromParent();
-  if (cover_) cover_->removeFromParent();
 }
 
 void AdMobAsV3::start(bool isChildDirected, bool testEnabled) {

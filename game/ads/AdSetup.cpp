@@ -78,7 +78,7 @@ std::shared_ptr<RatingExtension> AdSetup::makeRatingExtension() const {
   return std::make_shared<RatingExtension>();
 }
 
-std::shared_ptr<Chartboost> AdSetup::makeChartboost() const {
+std::shared_ptr<ChartboostNetwork> AdSetup::makeChartboost() const {
   switch (mode_) {
     case Mode::StandIn:
       return std::make_shared<ChartboostStandIn>();
@@ -87,7 +87,7 @@ std::shared_ptr<Chartboost> AdSetup::makeChartboost() const {
     case Mode::NotSupported:
       break;
   }
-  return std::make_shared<Chartboost>();
+  return std::make_shared<ChartboostNetwork>();
 }
 
 std::shared_ptr<AdMobAsV3> AdSetup::makeAdMob(engine::display::Stage* stage) const {

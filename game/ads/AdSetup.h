@@ -38,7 +38,7 @@ class AdSetup {
   /// A new extension of the chosen kind.
   std::shared_ptr<AdMobExtension> makeAdMobExtension() const;
   std::shared_ptr<RatingExtension> makeRatingExtension() const;
-  std::shared_ptr<Chartboost> makeChartboost() const;
+  std::shared_ptr<ChartboostNetwork> makeChartboost() const;
 
   /// The wrapper as the shell makes it: the stage, the build's interstitial ad unit id, the
   /// stage's size, not child-directed, no test devices, preloading.

@@ -1,6 +1,7 @@
 // The game's string table as the loading screens and the rating prompt find it at run time: by
-// its class name "TranslateClass". The app registers the table once it exists; until then the
-// ad screens fall back to their English texts.
+// its class name "TranslateClass", which is the game's TranslateClass while one exists (a table
+// registered under the name takes its place, e.g. in tests). Without one the ad screens fall back
+// to their English texts.
 #pragma once
 
 #include <functional>
@@ -30,7 +31,8 @@ inline constexpr std::string_view kTranslateClassName = "TranslateClass";
 
 /// Registers a table under a class name (a table without functions removes it).
 void registerStringTable(std::string_view className, StringTable table);
-/// The table registered under `className`, or nullptr.
+/// The table registered under `className`; for "TranslateClass" without one, the game's own table
+/// while it exists; else nullptr.
 const StringTable* findStringTable(std::string_view className);
 
 }  // namespace game::ads

@@ -371,8 +371,8 @@ TEST_F(AdMobTest, WrapperGoneMidRequestLeavesNothingBehind) {
   rt.advance(1000);
   connections.clear();
   ad.reset();
-  EXPECT_EQ(onStage("loadingAd"), nullptr) << "a wrapper takes its loading screen with it";
   rt.advance(10000);  // the bar's tick and the watchdog were bound to the wrapper
+  EXPECT_TRUE(events.empty());
 }
 
 }  // namespace

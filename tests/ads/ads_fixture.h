@@ -41,7 +41,7 @@ inline std::vector<std::string> loadAdClips(engine::Runtime& rt) {
            {"shell/loadbar_frame", {-30, -45, 700, 90}},
            {"shell/loadbar_fill", {0, -22, 640, 44}}})
     rt.symbols().add({name, std::string(name) + ".svg", bounds});
-  return rt.clips().loadFile(std::string(COOKING_SOURCE_DIR) + "/assets/clips/ads/ads.json");
+  return rt.clips().loadDirectory(std::string(COOKING_SOURCE_DIR) + "/assets/clips/ads");
 }
 
 }  // namespace game::ads::testing

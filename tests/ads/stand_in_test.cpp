@@ -97,7 +97,8 @@ TEST_F(StandInTest, TapOnTheAdvertisementLeavesThenDismisses) {
 }
 
 TEST_F(StandInTest, SecondNetworkStartsCachesShowsAndCachesAgain) {
-  ChartboostStandIn network;
+  auto standIn = std::make_shared<ChartboostStandIn>();
+  Chartboost network(standIn);  // as the shell holds it
   std::vector<std::string> events;
   std::vector<engine::events::Connection> c;
   for (const char* type :
@@ -114,7 +115,7 @@ TEST_F(StandInTest, SecondNetworkStartsCachesShowsAndCachesAgain) {
   rt.advance(ChartboostStandIn::kCacheMs + 10);
   ASSERT_TRUE(network.hasInterstitial(Chartboost::DEFAULT_LOCATION));
   network.showInterstitial(Chartboost::DEFAULT_LOCATION);
-  ASSERT_NE(network.ad(), nullptr);
+  ASSERT_NE(standIn->ad(), nullptr);
   rt.advance(HouseAd::kCloseDelayMs + 400);
   tap(HouseAd::kCloseX, HouseAd::kCloseY);
   EXPECT_EQ(events, (std::vector<std::string>{Chartboost::DID_INITIALIZE,

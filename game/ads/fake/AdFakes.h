@@ -95,7 +95,7 @@ class AdMobFake : public AdMobExtension {
   engine::events::Lifetime lifetime_;
 };
 
-class ChartboostFake : public Chartboost {
+class ChartboostFake : public ChartboostNetwork {
  public:
   static constexpr double kCacheMs = 100;
   static constexpr double kCloseMs = 1000;

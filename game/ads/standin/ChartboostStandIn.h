@@ -15,7 +15,7 @@ namespace game::ads {
 
 class HouseAd;
 
-class ChartboostStandIn : public Chartboost {
+class ChartboostStandIn : public ChartboostNetwork {
  public:
   static constexpr double kCacheMs = 400;
 
