@@ -13,6 +13,7 @@
 #include "engine/log/log.h"
 #include "engine/time/runtime.h"
 #ifdef COOKING_WITH_SHELL
+#include "game/ads/AdSetup.h"
 #include "game/shell/Mainclass.h"
 #include "game/shell/shell_services.h"
 #endif
@@ -26,12 +27,13 @@ struct Options {
   std::string assets = COOKING_DEFAULT_ASSET_DIR;
   std::string root;
   std::string screenshots = ".";
+  std::string ads = "none";  // none | standin | fake:<script> (game/ads/AdSetup.h)
   bool verbose = false;
 };
 
 void usage() {
   std::fprintf(stderr,
-               "usage: cooking [--assets DIR] [--root NAME]\n"
+               "usage: cooking [--assets DIR] [--root NAME] [--ads none|standin|fake:SCRIPT]\n"
                "       cooking --headless --script FILE [--log FILE] [--assets DIR] [--root NAME]\n"
                "               [--screenshots DIR] [--verbose]\n");
 }
@@ -61,6 +63,8 @@ bool parse(int argc, char** argv, Options& o) {
       if (!value(o.root)) return false;
     } else if (a == "--screenshots") {
       if (!value(o.screenshots)) return false;
+    } else if (a == "--ads") {
+      if (!value(o.ads)) return false;
     } else {
       std::fprintf(stderr, "cooking: unknown option %s\n", a.c_str());
       return false;
@@ -99,6 +103,13 @@ int main(int argc, char** argv) {
   engine::backend::loadAssets(rt, opt.assets);
 #ifdef COOKING_WITH_SHELL
   game::shell::ShellServices shellServices(rt, opt.assets, opt.headless);
+  std::string adsError;
+  auto ads = game::ads::AdSetup::parse(opt.ads, &adsError);
+  if (!ads) {
+    std::fprintf(stderr, "cooking: %s\n", adsError.c_str());
+    return 2;
+  }
+  game::ads::useAdSetup(*ads);
 #endif
 
   std::string rootName = opt.root;
