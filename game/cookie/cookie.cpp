@@ -1,6 +1,7 @@
 #include "game/cookie/cookie.h"
 
 #include "engine/assets/class_registry.h"
+#include "game/cookie/level1.h"
 #include "game/cookie/level2.h"
 #include "game/cookie/level3.h"
 #include "game/cookie/level4.h"
@@ -10,6 +11,7 @@ namespace game::cookie {
 
 void registerClasses(engine::assets::ClassRegistry& registry) {
   kit::registerKitClasses(registry);
+  registry.add<level1>("cookie.level1");
   registry.add<level2>("cookie.level2");
   registry.add<level3>("cookie.level3");
   registry.add<level4>("cookie.level4");

@@ -552,7 +552,10 @@ class FloorShadow : public Clip {
 class HintHand : public Clip {
  public:
   HintHand() {
-    addChild(std::make_shared<engine::display::Shape>("shell/hint_hand"));
+    // Turned over: the fingertip at the origin, the hand above it pointing down at the target.
+    auto hand = std::make_shared<engine::display::Shape>("shell/hint_hand");
+    hand->setRotation(180);
+    addChild(hand);
     setMouseEnabled(false);
     setMouseChildren(false);
   }

@@ -25,8 +25,16 @@ class CookieFixture : public shell_test::ShellFixture {
     ShellFixture::SetUp();
     const std::string assets = COOKING_ASSET_DIR;
     for (const auto& e : rt.clips().loadDirectory(assets + "/clips/cookie")) ADD_FAILURE() << e;
-    registerStubs({"cookie.level2", "cookie.level3", "cookie.level4"});
+    registerStubs({"cookie.level1", "cookie.level2", "cookie.level3", "cookie.level4"});
     game::cookie::registerClasses(rt.classes());
+    // Every sound the cookie steps play, so that each play is recorded (not only a first miss).
+    for (const char* id : {"powder", "powder2", "eggt", "eggc", "Milk", "mixer", "click", "noobj",
+                           "beep", "objectPut", "cut"})
+      std::ofstream(dir / "sounds" / (std::string(id) + ".ogg")) << "x";
+    auto backend = std::make_unique<engine::media::RecordingSoundBackend>();
+    recorder = backend.get();
+    sound = std::make_unique<engine::media::SoundSystem>(
+        engine::media::SoundLibrary(dir / "sounds"), std::move(backend));
     rt.accelerometer().setSupported(true);  // as on a phone; tests turn it off where they need
   }
 

@@ -363,6 +363,70 @@ def level3():
                    bowl_at=(330, 480), placed={1: (980, 470)})
 
 
+GROUP_GOODS = ["flour", "sugar", "eggs", "milk", "butter", "chocolate", "cocoa", "vanilla",
+               "baking_powder", "salt"]
+GROUPS = [(1, 5), (6, 12), (13, 17), (18, 23), (24, 29), (30, 35), (36, 39), (40, 45), (46, 46),
+          (47, 47)]
+ROWS = [(1, 12), (13, 23), (24, 35), (36, 47)]
+ROW_Y = [166, 314, 462, 610]  # board tops 218, 366, 514, 662, less 52
+
+
+def level1():
+    for good in GROUP_GOODS:
+        one_frame("cookie.shelf." + good, G + good, scaleX=0.72, scaleY=0.72)
+    basket = Clip("cookie.bucket", 1)
+    basket.place("cookie/basket_back")
+    for k, good in enumerate(GROUP_GOODS, 1):
+        x = -110 + (k - 1) * 24.5
+        basket.place("cookie.shelf." + good, "item%d" % k, x=x, y=-40 - 14 * (k % 2),
+                     scaleX=0.6, scaleY=0.6)
+    basket.place("cookie/basket_front")
+    basket.place("kit.hand", "hand_mc", x=0, y=-110)
+    basket.script(1, "stop")
+    objj = Clip("cookie.objj", 8)
+    objj.layer([(k, G + GROUP_GOODS[k - 1], None, {"scaleX": 0.6, "scaleY": 0.6}, False)
+                for k in range(1, 9)])
+    objj.script(1, "stop")
+    scanner = Clip("cookie.scanner", 56)
+    scanner.place("cookie/scanner")
+    scanner.place("cookie.objj", "objj", x=0, y=45)
+    beam = [(1, None, None, {}, False)]
+    for f in [5, 8, 11, 14, 19, 22, 24]:
+        beam += [(f, "cookie/scanner_beam", None, {"x": 0, "y": 40}, False), (f + 1, None, None, {}, False)]
+    scanner.layer(beam)
+    scanner.script(1, "stop")
+    scanner.script(2, {"call": "objjfun", "on": "screen"})
+    for f in [5, 8, 11, 14, 19, 22, 24]:
+        scanner.script(f, snd("beep"))
+    scanner.script(56, "stop", {"call": "bucketFun", "on": "screen"}, {"gotoAndStop": 1})
+    paper = Clip("cookie.paper", 30)
+    paper.layer([(1, "cookie/receipt", None, {"scaleY": 0.02, "alpha": 0}, False),
+                 (2, "cookie/receipt", None, {"scaleY": 0.05, "alpha": 1}, True),
+                 (30, "cookie/receipt", None, {"scaleY": 1}, False)])
+    paper.script(1, "stop")
+    paper.script(30, "stop")
+    store = Clip("cookie.store", 2)
+    store.layer([(1, "cookie/shop_bg", None, {}, False), (2, "cookie/checkout_bg", None, {}, False)])
+    for (first, last), y in zip(ROWS, ROW_Y):
+        for i, n in enumerate(range(first, last + 1)):
+            k = next(g for g, (a, b) in enumerate(GROUPS, 1) if a <= n <= b)
+            store.place("cookie.shelf." + GROUP_GOODS[k - 1], "it%d" % n, first=1, last=1,
+                        x=240 + i * 88, y=y)
+    store.place("cookie.scanner", "scaner", first=2, x=560, y=330)
+    store.place("cookie.paper", "paper", first=2, x=900, y=90)
+    store.place("cookie.bucket", "bucket", x=-260, y=183)
+    store.script(1, "stop")
+    screen = Clip("cookie.level1", 2, {"page1": 1, "checkout": 2})
+    screen.place("cookie.store", "store")
+    one_frame("cookie.badge_yes", "cookie/badge_yes")
+    one_frame("cookie.badge_wrong", "cookie/badge_wrong")
+    screen.place("cookie.badge_yes", "yes_mc", x=660, y=-315)
+    screen.place("cookie.badge_wrong", "wrong_mc", x=1652, y=262)
+    screen.place("kit.blocker", "stop_mc")
+    screen.script(1, "stop")
+
+
+level1()
 level2()
 level3()
 level4()
