@@ -2,6 +2,7 @@
 // server, on the virtual clock, with the real screen parts plugged into the facade.
 #pragma once
 
+#include <build_settings.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -27,7 +28,8 @@
 
 namespace promo_screens {
 
-inline constexpr const char* kKey = "0123456789abcdef0123456789abcdef";
+// The build's game key: the cached games list is named after the key the SDK runs with.
+inline constexpr const char* kKey = build_settings::kPromoGameKey;
 inline constexpr const char* kDeviceId = "device-7f3a9c";
 
 class ScreensScenario : public ::testing::Test {
