@@ -61,16 +61,17 @@ RatingDialog::RatingDialog(const RatingTexts& texts) {
     const std::string& text;
     double x;
     Answer answer;
+    uint32_t ink;  // the button colour's dark shade, for contrast on it
   };
   const Button buttons[] = {
-      {"rate_btn", "ads/rate_btn_rate", texts.rateNow, 360, Answer::Rate},
-      {"later_btn", "ads/rate_btn_later", texts.askMeLater, 640, Answer::Later},
-      {"never_btn", "ads/rate_btn_never", texts.neverAskAgain, 920, Answer::Never}};
+      {"rate_btn", "ads/rate_btn_rate", texts.rateNow, 360, Answer::Rate, 0xFF37812A},
+      {"later_btn", "ads/rate_btn_later", texts.askMeLater, 640, Answer::Later, 0xFF8A5A00},
+      {"never_btn", "ads/rate_btn_never", texts.neverAskAgain, 920, Answer::Never, 0xFF4B5863}};
   for (const auto& b : buttons) {
     auto button = std::make_shared<Container>();
     button->setName(b.name);
     button->addChild(std::make_shared<Shape>(b.symbol, Rect{-130, -60, 260, 120}));
-    button->addChild(line(b.text, -120, -40, 240, 80, 30, 0xFFFFFFFF));
+    button->addChild(line(b.text, -115, -22, 230, 60, 30, b.ink));
     button->setPosition(b.x, 540);
     button->setHandCursor(true);
     const Answer a = b.answer;
