@@ -94,6 +94,7 @@ TEST_F(PrivacyWindow, OnlineShowsAndCachesThenSecondStartShowsCache) {
 
 TEST_F(PrivacyWindow, OfflineShowsNoticeAndRetriesFiveTimes) {
   online = false;
+  PrivacyPolicy::setPageAddress(privacyAddress());
   start();
   auto& window = PrivacyPolicy::INS();
   EXPECT_TRUE(window.model().noticeShown());
