@@ -3,7 +3,9 @@
 // prompt on the title screen.
 #include <gtest/gtest.h>
 
+#include "engine/platform/device.h"
 #include "game/ads/AdMobAsV3.h"
+#include "game/ads/Chartboost.h"
 #include "game/ads/RatePrompt.h"
 #include "game/ads/fake/AdFakes.h"
 #include "tests/shell/shell_fixture.h"
@@ -20,6 +22,7 @@ class ShellAds : public shell_test::ShellFixture {
   void TearDown() override {
     shell_test::ShellFixture::TearDown();
     AdMobAsV3::interstialShowedUp = 0;
+    engine::platform::resetDeviceOverrides();
   }
   void startWithFakes(std::vector<std::string> tokens, std::string rating = "unmet") {
     for (const auto& e : rt.clips().loadDirectory(std::string(COOKING_ASSET_DIR) + "/clips/ads"))
@@ -35,6 +38,9 @@ class ShellAds : public shell_test::ShellFixture {
       rater = std::make_shared<RatingFake>(rating);
       return std::make_shared<game::ads::RatePrompt>(rater, appId);
     };
+    if (network) {
+      services.makeChartboost = [this] { return std::make_shared<game::ads::Chartboost>(network); };
+    }
     root = std::make_shared<Mainclass>(std::move(services));
     startedAt = rt.now();
     rt.stage().addChild(root);
@@ -43,6 +49,7 @@ class ShellAds : public shell_test::ShellFixture {
 
   std::shared_ptr<AdMobFake> fake;
   std::shared_ptr<RatingFake> rater;
+  std::shared_ptr<game::ads::ChartboostFake> network;  // set before start: the second network
 };
 
 enum class Away { No, BeforeRequest, DuringBar };
@@ -126,6 +133,56 @@ TEST_P(ShellAdCases, PlayThenTheCookieBreakGoOn) {
 
 INSTANTIATE_TEST_SUITE_P(Interstitials, ShellAdCases, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// What an end screen does with the second network on Android: its interstitial is exempt from the
+// resume dialog for one trip, a click switches the sound off until the player is back.
+TEST_F(ShellAds, EndScreenInterstitialOfTheSecondNetwork) {
+  using game::ads::Chartboost;
+  engine::platform::overridePlatform("Android");
+  registerStubs();
+  network = std::make_shared<game::ads::ChartboostFake>(std::vector<std::string>{"manual"});
+  startWithFakes({"ready"});
+  advance(1);
+  ASSERT_NE(root->chartBoost, nullptr) << "the network reported its start";
+  EXPECT_EQ(network->starts, 1);
+  EXPECT_FALSE(network->appId.empty());
+  EXPECT_FALSE(network->signature.empty());
+  for (const auto* lines : {&log.events, &log.debug}) {
+    for (const auto& line : *lines) {
+      EXPECT_EQ(line.find(network->signature), std::string::npos) << "never logged: " << line;
+      EXPECT_EQ(line.find(network->appId), std::string::npos) << "never logged: " << line;
+    }
+  }
+  EXPECT_EQ(network->cacheRequests, 1);
+  EXPECT_TRUE(network->autoCache);
+  network->cached(Chartboost::DEFAULT_LOCATION);
+  toTitle();
+  advance(3000);
+  ASSERT_NE(music(), "");
+
+  // The end screen's steps.
+  root->chartBoostInterstitial = true;
+  root->adMob->setVisibility(false);
+  ASSERT_TRUE(root->chartBoost->hasInterstitial(Chartboost::DEFAULT_LOCATION));
+  root->chartBoost->showInterstitial(Chartboost::DEFAULT_LOCATION);
+  EXPECT_EQ(network->shows, 1);
+
+  network->click(Chartboost::DEFAULT_LOCATION);
+  EXPECT_EQ(music(), "") << "sound off while the player is at the store";
+  rt.deactivate();
+  advance(100);
+  EXPECT_FALSE(root->leaveui->resumeOn) << "the first trip is exempt";
+  rt.activate();
+  advance(100);
+  EXPECT_NE(music(), "") << "sound back on the return";
+  network->dismiss(Chartboost::DEFAULT_LOCATION);
+  EXPECT_EQ(network->cacheRequests, 2) << "cached again";
+  rt.deactivate();
+  advance(100);
+  rt.activate();
+  advance(100);
+  EXPECT_TRUE(root->leaveui->resumeOn) << "the second trip shows the resume dialog";
+}
 
 struct RatingCase {
   const char* script;

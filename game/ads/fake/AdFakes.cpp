@@ -205,7 +205,12 @@ void ChartboostFake::showInterstitial(std::string_view location) {
   if (shownToken_ == "manual") return;
   if (shownToken_ == "clicked") {
     timers().setTimeout(
-        kClickMs, [this, where] { click(where); }, lifetime_.guard());
+        kClickMs,
+        [this, where] {
+          click(where);
+          dismiss(where);
+        },
+        lifetime_.guard());
     return;
   }
   timers().setTimeout(
@@ -227,7 +232,6 @@ void ChartboostFake::close(const std::string& location) {
 
 void ChartboostFake::click(const std::string& location) {
   notify(DID_CLICK_INTERSTITIAL, location);
-  dismiss(location);
 }
 
 void ChartboostFake::dismiss(const std::string& location) {

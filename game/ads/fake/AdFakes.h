@@ -113,7 +113,9 @@ class ChartboostFake : public ChartboostNetwork {
   // --- by hand
   void cached(const std::string& location);
   void failToLoad(const std::string& location, const std::string& error = "No ad");
+  /// "closed" then "dismissed".
   void close(const std::string& location);
+  /// "clicked" only: the player is on the store page, the interstitial still up.
   void click(const std::string& location);
   void dismiss(const std::string& location);
 
