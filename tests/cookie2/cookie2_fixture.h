@@ -10,6 +10,8 @@
 #include "engine/display/container.h"
 #include "game/cookie/level5.h"
 #include "game/cookie/level6.h"
+#include "game/cookie/level7.h"
+#include "game/promotion/construct/zenlark_placeholder.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace cookie2_test {
@@ -30,12 +32,14 @@ class Cookie2Fixture : public shell_test::ShellFixture {
     sound = std::make_unique<engine::media::SoundSystem>(
         engine::media::SoundLibrary(dir / "sounds"), std::move(backend));
     const std::string clips = std::string(COOKING_ASSET_DIR) + "/clips/cookie/";
-    for (const char* file : {"level5.clip.json", "level6.clip.json"}) {
+    for (const char* file : {"level5.clip.json", "level6.clip.json", "level7.clip.json"}) {
       for (const auto& e : rt.clips().loadFile(clips + file)) ADD_FAILURE() << e;
     }
-    registerStubs({"cookie.level5", "cookie.level6"});
+    registerStubs({"cookie.level5", "cookie.level6", "cookie.level7"});
     game::cookie::registerLevel5(rt.classes());
     game::cookie::registerLevel6(rt.classes());
+    game::cookie::registerLevel7(rt.classes());
+    rt.classes().add<game::promotion::Zenlark>("Zenlark");
   }
 
   /// Plays mode 1 with stubs up to the build of step `lev` (5 to 7).
