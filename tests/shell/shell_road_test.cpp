@@ -348,6 +348,40 @@ TEST_F(ShellRoad, MissingStepClassIsLoggedNotFatal) {
   EXPECT_EQ(log.find({"\"ev\":\"step\"", "missing", "cookie.level2"}).size(), 1u);
 }
 
+// An end screen's Again runs inside the step screen's own handler; the screen ends there.
+TEST_F(ShellRoad, AgainFromInsideTheStepScreen) {
+  registerStubs();
+  start();
+  toStep(1);
+  auto last = screen();
+  auto c = last->on(engine::events::MOUSE_DOWN, [this](engine::events::Event&) {
+    root->lev = 1;
+    root->gotoAndStop("startpage");
+  });
+  engine::events::PointerEvent down(engine::events::MOUSE_DOWN, 0, 0);
+  last->dispatchEvent(down);
+  advance(100);
+  EXPECT_EQ(root->currentLabel(), "startpage");
+  EXPECT_TRUE(last->destroyed());
+  EXPECT_EQ(root->bgClip(), nullptr);
+  EXPECT_EQ(music(), "soundbg3") << "a later title visit leaves the music playing";
+}
+
+TEST_F(ShellRoad, MissingToggleIsLoggedNotFatal) {
+  registerStubs();
+  start();
+  toStep(1);
+  root->getChildByName("sound_mc")->destroy();
+  root->playSound("click");  // effects count as on without their toggle
+  engine::events::PointerEvent down(engine::events::MOUSE_DOWN, 0, 0);
+  root->mutefun1(down);
+  root->lev = 2;
+  root->removefun4();
+  advance(2500);
+  EXPECT_EQ(screenName(), "cookie.level3");
+  EXPECT_FALSE(log.find({"\"ev\":\"missing\"", "sound_mc"}).empty());
+}
+
 TEST_F(ShellRoad, GamePageLayoutAndBackground) {
   registerStubs();
   start();
