@@ -46,22 +46,30 @@ class StandInTest : public ::testing::Test {
     return rt.stage().getChildAt(rt.stage().numChildren() - 1);
   }
 
+  /// The wrapper on the stand-in, with its answers recorded in `events`.
+  void startAds() {
+    standIn = std::make_shared<AdMobStandIn>();
+    ad = std::make_unique<AdMobAsV3>(standIn, &rt.stage());
+    for (const char* type :
+         {AdMobAsV3::SCREEN_DISMISSED, AdMobAsV3::FAILED_LOAD, AdMobAsV3::LEAVE_APPLICATION})
+      heard.push_back(
+          ad->on(type, [this](engine::events::Event& e) { events.push_back(e.type()); }));
+  }
+
   testing::LogCapture log;
   engine::Runtime rt;
   std::filesystem::path dir;
+  std::shared_ptr<AdMobStandIn> standIn;
+  std::unique_ptr<AdMobAsV3> ad;
+  std::vector<std::string> events;
+  std::vector<engine::events::Connection> heard;
 };
 
 // The close button: shown after its delay; a tap on it closes, a tap elsewhere clicks.
 TEST_F(StandInTest, CloseButtonAfterItsDelayEndsTheRequest) {
-  auto standIn = std::make_shared<AdMobStandIn>();
-  AdMobAsV3 ad(standIn, &rt.stage());
-  std::vector<std::string> events;
-  std::vector<engine::events::Connection> c;
-  for (const char* type :
-       {AdMobAsV3::SCREEN_DISMISSED, AdMobAsV3::FAILED_LOAD, AdMobAsV3::LEAVE_APPLICATION})
-    c.push_back(ad.on(type, [&](engine::events::Event& e) { events.push_back(e.type()); }));
+  startAds();
   rt.advance(8000);
-  ad.showInterstitialAd(true);
+  ad->showInterstitialAd(true);
   rt.advance(3100);
   auto house = standIn->ad();
   ASSERT_NE(house, nullptr);
@@ -79,15 +87,9 @@ TEST_F(StandInTest, CloseButtonAfterItsDelayEndsTheRequest) {
 }
 
 TEST_F(StandInTest, TapOnTheAdvertisementLeavesThenDismisses) {
-  auto standIn = std::make_shared<AdMobStandIn>();
-  AdMobAsV3 ad(standIn, &rt.stage());
-  std::vector<std::string> events;
-  std::vector<engine::events::Connection> c;
-  for (const char* type :
-       {AdMobAsV3::SCREEN_DISMISSED, AdMobAsV3::FAILED_LOAD, AdMobAsV3::LEAVE_APPLICATION})
-    c.push_back(ad.on(type, [&](engine::events::Event& e) { events.push_back(e.type()); }));
+  startAds();
   rt.advance(8000);
-  ad.showInterstitialAd3(true);
+  ad->showInterstitialAd3(true);
   rt.advance(3100);
   ASSERT_NE(standIn->ad(), nullptr);
   tap(640, 384);
