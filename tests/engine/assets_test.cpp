@@ -9,6 +9,7 @@
 #include "engine/display/clip.h"
 #include "engine/display/shape.h"
 #include "engine/time/runtime.h"
+#include "tests/engine/case_name.h"
 
 using namespace engine;
 using namespace engine::assets;
@@ -16,8 +17,10 @@ using namespace engine::assets;
 namespace {
 
 struct BadClip {
+  const char* name;
   const char* text;
   const char* field;  // must appear in the message, with the file and the clip
+  friend void PrintTo(const BadClip& c, std::ostream* os) { *os << c.name; }
 };
 
 class ClipValidation : public ::testing::TestWithParam<BadClip> {};
@@ -36,28 +39,38 @@ TEST_P(ClipValidation, NamesFileClipAndField) {
 INSTANTIATE_TEST_SUITE_P(
     Table, ClipValidation,
     ::testing::Values(
-        BadClip{"{not json", "not valid JSON"}, BadClip{"{\"clip\": {}}", "clips"},
-        BadClip{CLIP("{}"), "clip c.bowl: frames"},
-        BadClip{CLIP("{\"frames\": 0}"), "c.bowl: frames"},
-        BadClip{CLIP("{\"frames\": 2.5}"), "c.bowl: frames"},
-        BadClip{CLIP("{\"frames\": 3, \"labels\": {\"x\": 4}}"), "c.bowl: labels.x"},
-        BadClip{CLIP("{\"frames\": 3, \"layers\": [{\"keyframes\": [{\"frame\": 1}, "
+        BadClip{"not json", "{not json", "not valid JSON"},
+        BadClip{"no clips member", "{\"clip\": {}}", "clips"},
+        BadClip{"no frames", CLIP("{}"), "clip c.bowl: frames"},
+        BadClip{"zero frames", CLIP("{\"frames\": 0}"), "c.bowl: frames"},
+        BadClip{"fractional frames", CLIP("{\"frames\": 2.5}"), "c.bowl: frames"},
+        BadClip{"label past the end", CLIP("{\"frames\": 3, \"labels\": {\"x\": 4}}"),
+                "c.bowl: labels.x"},
+        BadClip{"two keyframes on one frame",
+                CLIP("{\"frames\": 3, \"layers\": [{\"keyframes\": [{\"frame\": 1}, "
                      "{\"frame\": 1}]}]}"),
                 "layers[0].keyframes[1].frame"},
-        BadClip{CLIP("{\"frames\": 3, \"layers\": [{\"keyframes\": [{\"frame\": 1, "
+        BadClip{"symbol not a name",
+                CLIP("{\"frames\": 3, \"layers\": [{\"keyframes\": [{\"frame\": 1, "
                      "\"symbol\": 5}]}]}"),
                 "layers[0].keyframes[0].symbol"},
-        BadClip{CLIP("{\"frames\": 3, \"layers\": [{\"keyframes\": [{\"frame\": 1, "
+        BadClip{"x not a number",
+                CLIP("{\"frames\": 3, \"layers\": [{\"keyframes\": [{\"frame\": 1, "
                      "\"symbol\": \"s\", \"x\": \"left\"}]}]}"),
                 "layers[0].keyframes[0].x"},
-        BadClip{CLIP("{\"frames\": 3, \"scripts\": {\"4\": [\"stop\"]}}"), "scripts.4"},
-        BadClip{CLIP("{\"frames\": 3, \"scripts\": {\"1\": [\"jump\"]}}"), "scripts.1[0]"},
-        BadClip{CLIP("{\"frames\": 3, \"scripts\": {\"1\": [{\"gotoAndStop\": \"end\"}]}}"),
+        BadClip{"script past the end", CLIP("{\"frames\": 3, \"scripts\": {\"4\": [\"stop\"]}}"),
+                "scripts.4"},
+        BadClip{"unknown command", CLIP("{\"frames\": 3, \"scripts\": {\"1\": [\"jump\"]}}"),
+                "scripts.1[0]"},
+        BadClip{"goto to an unknown label",
+                CLIP("{\"frames\": 3, \"scripts\": {\"1\": [{\"gotoAndStop\": \"end\"}]}}"),
                 "scripts.1[0].gotoAndStop"},
-        BadClip{CLIP("{\"frames\": 3, \"scripts\": {\"1\": [{\"call\": \"f\", \"on\": "
+        BadClip{"call on an unknown target",
+                CLIP("{\"frames\": 3, \"scripts\": {\"1\": [{\"call\": \"f\", \"on\": "
                      "\"aunt\"}]}}"),
                 "scripts.1[0].on"},
-        BadClip{CLIP("{\"frames\": 3, \"sripts\": {}}"), "c.bowl: sripts"}));
+        BadClip{"unknown member", CLIP("{\"frames\": 3, \"sripts\": {}}"), "c.bowl: sripts"}),
+    cooking::test::CaseName{});
 
 TEST(ClipLibraryLoad, KeyframesBecomePlacementsAndMissingFilesAreErrors) {
   ClipLibrary lib;

@@ -10,6 +10,7 @@
 #include "engine/assets/symbol_library.h"
 #include "engine/display/stage.h"
 #include "engine/time/runtime.h"
+#include "tests/engine/case_name.h"
 
 using namespace engine;
 using namespace engine::display;
@@ -40,6 +41,7 @@ struct ScriptCase {
   std::function<void(Clip&, ClipFixture&)> act;
   std::vector<int> scripts;
   int frame;
+  friend void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class ScriptRules : public ClipFixture, public ::testing::WithParamInterface<ScriptCase> {};
@@ -110,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ScriptCase{"a frame number out of range changes nothing",
                                  [](Clip& c, ClipFixture&) { c.gotoAndStop(Frame(9)); },
                                  {},
-                                 1}));
+                                 1}),
+    cooking::test::CaseName{});
 
 TEST_F(ClipFixture, ScriptMayGotoItsOwnClipAndRunsOncePerEntry) {
   clip->stop();

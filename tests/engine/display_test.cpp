@@ -8,6 +8,7 @@
 #include "engine/display/stage.h"
 #include "engine/display/text_field.h"
 #include "engine/time/runtime.h"
+#include "tests/engine/case_name.h"
 
 using namespace engine;
 using namespace engine::display;
@@ -41,6 +42,7 @@ struct BoundsCase {
   double x, y, scaleX, scaleY, rotation;
   double parentScale;
   Rect stage;  // bounds on the stage
+  friend void PrintTo(const BoundsCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class Bounds : public ::testing::TestWithParam<BoundsCase> {};
@@ -78,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  1,
                                  {-50 * M_SQRT1_2, 0, 150 * M_SQRT1_2, 150 * M_SQRT1_2}},
                       BoundsCase{"parent scaled", 10, 10, 1, 1, 0, 2, {20, 20, 200, 100}},
-                      BoundsCase{"rotated -90", 0, 100, 1, 1, -90, 1, {0, 0, 50, 100}}));
+                      BoundsCase{"rotated -90", 0, 100, 1, 1, -90, 1, {0, 0, 50, 100}}),
+    cooking::test::CaseName{});
 
 TEST(Coordinates, LocalGlobalRoundTripAndWidth) {
   Runtime rt;
@@ -104,6 +107,7 @@ struct HitCase {
   bool visible;
   bool mouseEnabled;
   bool expectTop;  // the top item takes the hit (else the one below it)
+  friend void PrintTo(const HitCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class HitTest : public ::testing::TestWithParam<HitCase> {};
@@ -127,8 +131,8 @@ INSTANTIATE_TEST_SUITE_P(Table, HitTest,
                          ::testing::Values(HitCase{"plain", 1, true, true, true},
                                            HitCase{"alpha 0 still hits", 0, true, true, true},
                                            HitCase{"invisible does not", 1, false, true, false},
-                                           HitCase{"no input: see through", 1, true, false,
-                                                   false}));
+                                           HitCase{"no input: see through", 1, true, false, false}),
+                         cooking::test::CaseName{});
 
 TEST(HitTestRules, MouseChildrenFalseMakesTheContainerTheTarget) {
   Runtime rt;

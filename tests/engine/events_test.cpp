@@ -8,6 +8,7 @@
 #include "engine/display/stage.h"
 #include "engine/events/event_dispatcher.h"
 #include "engine/time/runtime.h"
+#include "tests/engine/case_name.h"
 
 using namespace engine;
 using namespace engine::events;
@@ -16,8 +17,10 @@ using engine::display::Container;
 namespace {
 
 struct OrderCase {
+  const char* name;
   std::vector<int> priorities;
   std::vector<int> expected;  // registration indices in call order
+  friend void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ListenerOrder : public ::testing::TestWithParam<OrderCase> {};
@@ -34,10 +37,13 @@ TEST_P(ListenerOrder, HigherPriorityFirstThenRegistrationOrder) {
   EXPECT_EQ(calls, GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ListenerOrder,
-                         ::testing::Values(OrderCase{{0, 0, 0}, {0, 1, 2}},
-                                           OrderCase{{0, 5, 0, 5, -1}, {1, 3, 0, 2, 4}},
-                                           OrderCase{{-3, -1, -2}, {1, 2, 0}}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, ListenerOrder,
+    ::testing::Values(OrderCase{"equal priorities", {0, 0, 0}, {0, 1, 2}},
+                      OrderCase{
+                          "higher first then ties in order", {0, 5, 0, 5, -1}, {1, 3, 0, 2, 4}},
+                      OrderCase{"negative priorities", {-3, -1, -2}, {1, 2, 0}}),
+    cooking::test::CaseName{});
 
 struct Handler {
   int calls = 0;

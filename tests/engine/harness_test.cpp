@@ -3,6 +3,7 @@
 #include "engine/backend/headless_demo.h"
 #include "engine/backend/headless_fixture.h"
 #include "engine/display/clip.h"
+#include "tests/engine/case_name.h"
 
 using engine::backend::HeadlessTest;
 
@@ -40,6 +41,7 @@ TEST_F(Harness, DemoSceneThroughScriptLines) {
 struct BadLine {
   const char* line;
   const char* message;
+  friend void PrintTo(const BadLine& c, std::ostream* os) { *os << c.line; }
 };
 
 class HarnessErrors : public Harness, public ::testing::WithParamInterface<BadLine> {};
@@ -64,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"key home", "key: back, menu, search or other"},
                       BadLine{"accel 1 2", "accel takes 3 arguments"},
                       BadLine{"screenshot ../x", "screenshot: a name"},
-                      BadLine{"tap \"open", "unterminated string"}));
+                      BadLine{"tap \"open", "unterminated string"}),
+    cooking::test::CaseName{});
 
 TEST_F(Harness, FailedExpectationIsCountedNotFatal) {
   auto r = driver.runScript("expect root.frame == 7\nexpect root.frame == 1\n");

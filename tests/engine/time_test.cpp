@@ -9,6 +9,7 @@
 #include "engine/time/easing.h"
 #include "engine/time/runtime.h"
 #include "engine/time/transitions.h"
+#include "tests/engine/case_name.h"
 
 using namespace engine;
 using namespace engine::time;
@@ -68,6 +69,7 @@ struct EaseCase {
   const char* name;
   Easing fn;
   double t, want;
+  friend void PrintTo(const EaseCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Easings : public ::testing::TestWithParam<EaseCase> {};
@@ -86,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EaseCase{"cubicInOut .75", ease::cubicInOut, 0.75, 0.9375},
                       EaseCase{"elasticInOut 0", ease::elasticInOut, 0, 0},
                       EaseCase{"elasticInOut .5", ease::elasticInOut, 0.5, 0.5},
-                      EaseCase{"elasticInOut 1", ease::elasticInOut, 1, 1}));
+                      EaseCase{"elasticInOut 1", ease::elasticInOut, 1, 1}),
+    cooking::test::CaseName{});
 
 TEST(Easings, ElasticInOutOvershootsSymmetrically) {
   double peak = 0;
