@@ -17,6 +17,12 @@
 #include "game/shell/Mainclass.h"
 #include "game/shell/shell_services.h"
 #endif
+#ifdef COOKING_WITH_COOKIE
+#include "game/cookie/cookie.h"
+#endif
+#ifdef COOKING_WITH_AUTOPLAY
+#include "tools/autoplay/autoplay.h"
+#endif
 
 namespace {
 
@@ -29,13 +35,15 @@ struct Options {
   std::string screenshots = ".";
   std::string ads = "none";  // none | standin | fake:<script> (game/ads/AdSetup.h)
   bool verbose = false;
+  int autoplay = 0;  // a mode to play by the autoplayer (--autoplay MODE)
 };
 
 void usage() {
   std::fprintf(stderr,
                "usage: cooking [--assets DIR] [--root NAME] [--ads none|standin|fake:SCRIPT]\n"
                "       cooking --headless --script FILE [--log FILE] [--assets DIR] [--root NAME]\n"
-               "               [--screenshots DIR] [--verbose]\n");
+               "               [--screenshots DIR] [--verbose]\n"
+               "       cooking --headless --autoplay MODE [--log FILE] [--assets DIR]\n");
 }
 
 bool parse(int argc, char** argv, Options& o) {
@@ -63,6 +71,14 @@ bool parse(int argc, char** argv, Options& o) {
       if (!value(o.root)) return false;
     } else if (a == "--screenshots") {
       if (!value(o.screenshots)) return false;
+    } else if (a == "--autoplay") {
+      std::string mode;
+      if (!value(mode)) return false;
+      if (mode.size() != 1 || mode[0] < '1' || mode[0] > '6') {
+        std::fprintf(stderr, "cooking: --autoplay needs a mode from 1 to 6\n");
+        return false;
+      }
+      o.autoplay = mode[0] - '0';
     } else if (a == "--ads") {
       if (!value(o.ads)) return false;
     } else {
@@ -70,7 +86,7 @@ bool parse(int argc, char** argv, Options& o) {
       return false;
     }
   }
-  if (o.headless && o.script.empty()) {
+  if (o.headless && o.script.empty() && o.autoplay == 0) {
     std::fprintf(stderr, "cooking: --headless needs --script FILE\n");
     return false;
   }
@@ -97,6 +113,9 @@ int main(int argc, char** argv) {
   engine::backend::demo::registerClasses(rt.classes());
 #ifdef COOKING_WITH_SHELL
   game::shell::Mainclass::registerClasses(rt.classes());
+#endif
+#ifdef COOKING_WITH_COOKIE
+  game::cookie::registerClasses(rt.classes());
 #endif
   // Frame scripts' sounds are logged until the sound manager takes the hook over.
   rt.setSoundHook([](std::string_view id) { engine::log::event("sound", {{"id", id}}); });
@@ -150,6 +169,18 @@ int main(int argc, char** argv) {
   }
   rt.stage().addChild(root);
   rt.turn();
+#ifdef COOKING_WITH_AUTOPLAY
+  if (opt.autoplay > 0) {
+    tools::autoplay::Result played = tools::autoplay::play(rt, opt.autoplay);
+    std::fprintf(played.ok ? stdout : stderr, "cooking: autoplay: %s\n", played.reason.c_str());
+    return played.ok ? 0 : 1;
+  }
+#else
+  if (opt.autoplay > 0) {
+    std::fprintf(stderr, "cooking: this build has no autoplayer\n");
+    return 2;
+  }
+#endif
   engine::backend::ScriptResult r = driver.runFile(opt.script);
   if (r.error) std::fprintf(stderr, "cooking: %s\n", r.error->c_str());
   if (r.expectationsFailed)

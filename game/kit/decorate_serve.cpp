@@ -9,6 +9,7 @@
 #include "game/ads/AdMobAsV3.h"
 #include "game/ads/Chartboost.h"
 #include "game/kit/step_bits.h"
+#include "game/localization/caption_clips.h"
 #include "game/shell/Mainclass.h"
 
 namespace game::kit {
@@ -87,6 +88,44 @@ DecorateServe::DecorateServe(std::string_view libraryName, DecorateParams params
 }
 
 DecorateServe::~DecorateServe() = default;
+
+void DecorateServe::stageChanged(bool onStage) {
+  Clip::stageChanged(onStage);
+  if (onStage && !captioned_) addCaptions();
+}
+
+void DecorateServe::addCaptions() {
+  auto* root = rootOf(*this);
+  if (!root) return;
+  captioned_ = true;
+  std::weak_ptr<DisplayObject> weakRoot = root->weak_from_this();
+  const localization::LocTx locTx =
+      [weakRoot](const std::shared_ptr<engine::display::TextField>& field, std::string_view id,
+                 int lines, bool vertical, std::string_view mode) {
+        auto r = std::dynamic_pointer_cast<game::shell::Mainclass>(weakRoot.lock());
+        if (r && r->locTx && field) r->locTx(*field, id, lines, vertical, mode);
+      };
+  using localization::CaptionClip;
+  struct Label {
+    const char* button;
+    CaptionClip kind;
+    double y, width;
+  };
+  // Labels under the buttons' pictures, in the caption font, dark on the light kitchen.
+  for (const Label& l : {Label{"next_bt", CaptionClip::NextA, 96, 240},
+                         Label{"done_bt", CaptionClip::DoneA, 92, 240},
+                         Label{"again_btn", CaptionClip::Again, 122, 260},
+                         Label{"more_btn", CaptionClip::MoreGamesB, 92, 240}}) {
+    auto button = std::dynamic_pointer_cast<Container>(getChildByName(l.button));
+    if (!button) continue;
+    auto caption = localization::makeCaptionClip(l.kind, locTx, l.width, 48, 30, 0xFF57301A);
+    caption->setName("caption");
+    caption->setY(l.y);
+    caption->setMouseEnabled(false);
+    caption->setMouseChildren(false);
+    button->addChild(caption);
+  }
+}
 
 std::shared_ptr<Clip> DecorateServe::food(int n) const {
   if (n < 1 || n > foodCount()) return nullptr;

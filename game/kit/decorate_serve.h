@@ -98,7 +98,11 @@ class DecorateServe : public engine::display::Clip {
   std::shared_ptr<engine::display::Bitmap> mask() const { return erasable_; }
   const DecorateParams& params() const { return params_; }
 
+ protected:
+  void stageChanged(bool onStage) override;
+
  private:
+  void addCaptions();
   std::shared_ptr<engine::display::Clip> food(int n) const;
   std::shared_ptr<engine::display::DisplayObject> part(std::string_view name) const;
   std::shared_ptr<engine::display::Clip> clipPart(std::string_view name) const;
@@ -122,6 +126,7 @@ class DecorateServe : public engine::display::Clip {
   bool done_ = false;
   bool eaten_ = false;
   bool againTaken_ = false;
+  bool captioned_ = false;
   std::shared_ptr<engine::display::Bitmap> erasable_, drawn_;
   std::shared_ptr<engine::display::Shape> eraserClip_;
   engine::events::Connection biteListener_;

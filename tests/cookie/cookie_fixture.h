@@ -25,7 +25,9 @@ class CookieFixture : public shell_test::ShellFixture {
     ShellFixture::SetUp();
     const std::string assets = COOKING_ASSET_DIR;
     for (const auto& e : rt.clips().loadDirectory(assets + "/clips/cookie")) ADD_FAILURE() << e;
-    registerStubs({"cookie.level1", "cookie.level2", "cookie.level3", "cookie.level4"});
+    // The cookie recipe has no steps beyond these yet: the shell finds none.
+    registerStubs({"cookie.level1", "cookie.level2", "cookie.level3", "cookie.level4",
+                   "cookie.level5", "cookie.level6", "cookie.level7"});
     game::cookie::registerClasses(rt.classes());
     // Every sound the cookie steps play, so that each play is recorded (not only a first miss).
     for (const char* id : {"powder", "powder2", "eggt", "eggc", "Milk", "mixer", "click", "noobj",
@@ -51,7 +53,8 @@ class CookieFixture : public shell_test::ShellFixture {
       root->removefun4();
       advance(2000);
     }
-    ASSERT_TRUE(step()) << "step " << n << " is not a station";
+    ASSERT_TRUE(root->bgClip()) << "step " << n << " is not built";
+    ASSERT_EQ(root->lev, n);
     handOversBefore = handOvers();
   }
 
@@ -130,6 +133,13 @@ class CookieFixture : public shell_test::ShellFixture {
     return int(log.find({"\"ev\":\"handover\"", "\"accepted\":true"}).size()) - handOversBefore;
   }
   int handOversBefore = 0;
+  /// The last event lines, for failure messages.
+  std::string tail(size_t n = 30) const {
+    std::string out = "\nlast events:\n";
+    for (size_t i = log.events.size() > n ? log.events.size() - n : 0; i < log.events.size(); ++i)
+      out += log.events[i] + "\n";
+    return out;
+  }
 };
 
 }  // namespace cookie_test

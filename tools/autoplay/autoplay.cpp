@@ -1,0 +1,526 @@
+#include "tools/autoplay/autoplay.h"
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <map>
+#include <optional>
+#include <random>
+#include <vector>
+
+#include "engine/assets/class_registry.h"
+#include "engine/display/clip.h"
+#include "engine/display/stage.h"
+#include "engine/events/accelerometer.h"
+#include "engine/log/log.h"
+#include "engine/time/runtime.h"
+#include "game/shell/LeaveUi.h"
+#include "game/shell/Mainclass.h"
+#include "game/shell/step_rules.h"
+
+namespace tools::autoplay {
+
+namespace {
+
+using engine::display::Clip;
+using engine::display::Container;
+using engine::display::DisplayObject;
+using engine::display::Rect;
+using game::shell::Mainclass;
+using ObjPtr = std::shared_ptr<DisplayObject>;
+
+struct P {
+  double x = 0, y = 0;
+};
+
+enum class Gesture { None, Tilt, Shake, Hold, Tap };
+
+bool shown(const DisplayObject& o) {
+  if (!o.onStage()) return false;
+  for (const DisplayObject* p = &o; p; p = p->parent()) {
+    if (!p->visible()) return false;
+  }
+  return true;
+}
+
+void collect(const ObjPtr& o, const std::function<bool(const DisplayObject&)>& pick,
+             std::vector<ObjPtr>& out) {
+  if (!o || !o->visible()) return;
+  if (pick(*o)) out.push_back(o);
+  if (auto* c = dynamic_cast<Container*>(o.get())) {
+    for (const auto& child : c->children()) collect(child, pick, out);
+  }
+}
+
+P centreOf(const DisplayObject& o) {
+  const Rect b = o.getBounds(nullptr);
+  return {b.x + b.width / 2, b.y + b.height / 2};
+}
+
+double distanceTo(const Rect& r, P p) {
+  const double dx = std::max({r.x - p.x, 0.0, p.x - (r.x + r.width)});
+  const double dy = std::max({r.y - p.y, 0.0, p.y - (r.y + r.height)});
+  return std::hypot(dx, dy);
+}
+
+Mainclass* rootOf(engine::Runtime& rt) {
+  auto first = rt.stage().getChildAt(0);
+  return first ? dynamic_cast<Mainclass*>(first.get()) : nullptr;
+}
+
+const char* overlayOf(int mode) {
+  switch (mode) {
+    case 3:
+    case 4:
+      return "dis_screen1";
+    case 5:
+      return "dis_screen2";
+    case 6:
+      return "dis_screen3";
+    default:
+      return "dis_screen";
+  }
+}
+
+// What each frame of the cookie and ice family's overlay asks for: the device tilted, shaken
+// (also the egg), a finger held down, a tap.
+Gesture gestureOfFrame(int frame) {
+  switch (frame) {
+    case 1:
+      return Gesture::Tilt;
+    case 2:
+    case 3:
+      return Gesture::Shake;
+    case 4:
+    case 5:
+      return Gesture::Hold;
+    default:
+      return Gesture::Tap;
+  }
+}
+
+class Player {
+ public:
+  Player(engine::Runtime& rt, int mode, const Options& options)
+      : rt_(rt), mode_(mode), options_(options) {}
+
+  Result play() {
+    const double start = rt_.now();
+    while (rt_.now() - start < options_.maxMs) {
+      Mainclass* root = rootOf(rt_);
+      if (!root) return fail("no root on the stage");
+      if (mode_ == 0) mode_ = root->mode();
+      // Each hand-over raises the step number (a break or the title may come between).
+      if (lastLev_ > 0 && root->lev > lastLev_) result_.handOvers += root->lev - lastLev_;
+      if (root->currentLabel() == "gamepage") lastLev_ = root->lev;
+      if (closeDialogs(*root)) continue;
+      const std::string label = root->currentLabel();
+      if (label == "startpage") {
+        tapNamed(*root, "play_btn");
+      } else if (label == "levelslect") {
+        tapNamed(*root, "mode" + std::to_string(mode_));
+      } else if (label == "gamepage") {
+        if (!rt_.classes().contains(game::shell::stepClassName(mode_, root->lev))) {
+          // The shell found no screen for this step: the game goes no further here.
+          release();
+          if (++idleMissing_ > 60) {
+            result_.ok = true;
+            result_.reason = "mode " + std::to_string(mode_) +
+                             ": played to the hand-over of step " + std::to_string(root->lev - 1) +
+                             "; step " + std::to_string(root->lev) + " is not in the game yet";
+            return result_;
+          }
+        } else if (auto screen = root->bgClip()) {
+          noteScreen(screen);
+          stepTurn(*root, screen);
+        }
+      }
+      rt_.advanceTicks(1);
+      if (stuck(*root)) return fail(describe(*root));
+      if (stopAtHandOver_ && result_.handOvers > 0) {
+        result_.ok = true;
+        result_.reason = "the step handed over";
+        return result_;
+      }
+    }
+    return fail("out of time");
+  }
+
+  bool stopAtHandOver_ = false;
+
+ private:
+  Result fail(std::string why) {
+    release();
+    result_.ok = false;
+    result_.reason = std::move(why);
+    return result_;
+  }
+
+  void noteScreen(const ObjPtr& screen) {
+    if (screen_.lock() != screen) {
+      screen_ = screen;
+      release();
+      positions_.clear();
+    }
+  }
+
+  // --- input
+  void down(P p) {
+    rt_.pointerDown(p.x, p.y);
+    rt_.turn();
+  }
+  void up(P p) {
+    rt_.pointerUp(p.x, p.y);
+    rt_.turn();
+  }
+  void tap(P p) {
+    down(p);
+    up(p);
+    engine::log::event("autoplay", {{"op", "tap"}, {"x", p.x}, {"y", p.y}});
+  }
+  void moveTo(P from, P to) {
+    for (int i = 1; i <= 6; ++i) {
+      rt_.pointerMove(from.x + (to.x - from.x) * i / 6, from.y + (to.y - from.y) * i / 6);
+      rt_.advanceTicks(1);
+    }
+  }
+  void release() {
+    if (!holding_) return;
+    holding_ = false;
+    up(holdAt_);
+  }
+  void tapNamed(Container& root, const std::string& name) {
+    auto o = root.find(name);
+    if (!o || !shown(*o)) return;
+    if (cooldown_-- > 0) return;
+    tap(centreOf(*o));
+    cooldown_ = 10;
+  }
+
+  /// A point of the stage whose press reaches nothing that acts on a tap (for holds and the taps
+  /// that stand in for a gesture).
+  P emptySpot() {
+    static const P spots[] = {{640, 120}, {1150, 420}, {640, 730}, {960, 250},
+                              {300, 150}, {1200, 700}, {80, 400}};
+    for (P p : spots) {
+      auto hit = rt_.stage().hitTarget(p.x, p.y);
+      bool acts = false;
+      for (DisplayObject* o = hit.get(); o; o = o->parent()) acts = acts || o->handCursor();
+      if (!acts) return p;
+    }
+    return spots[0];
+  }
+
+  bool closeDialogs(Mainclass& root) {
+    auto ui = root.leaveui;
+    if (!ui || !ui->onStage()) return false;
+    std::shared_ptr<DisplayObject> target;
+    if (ui->state() == game::shell::DialogState::Leave)
+      target = ui->find("leave_ui.leaveui_no");
+    else
+      target = ui->getChildByName("resume_ui");
+    release();
+    if (target) tap(centreOf(*target));
+    rt_.advanceTicks(2);
+    return true;
+  }
+
+  // --- one frame of a step screen
+  void stepTurn(Mainclass& root, const ObjPtr& screen) {
+    auto* cont = dynamic_cast<Container*>(screen.get());
+    if (!cont) return;
+    if (cooldown_ > 0) {
+      --cooldown_;
+      return;
+    }
+    Gesture gesture = Gesture::None;
+    if (auto overlay = root.findAs<Clip>(overlayOf(mode_)); overlay && shown(*overlay))
+      gesture = gestureOfFrame(overlay->currentFrame().number());
+    if (holding_) {
+      // Lifted now and then: a finger already down when the mixing was armed counts only from
+      // its next press.
+      if (gesture != Gesture::Hold || ++heldTicks_ > 60) {
+        release();
+        cooldown_ = 1;
+      }
+      return;
+    }
+    if (gesture == Gesture::Hold && ++holdSeen_ < 6) return;
+    if (gesture != Gesture::Hold) holdSeen_ = 0;
+    const bool readings = engine::events::Accelerometer::isSupported();
+    switch (gesture) {
+      case Gesture::Tilt:
+      case Gesture::Shake:
+        if (readings) {
+          if (gesture == Gesture::Tilt)
+            rt_.accel(0.5, 0, 1);
+          else
+            rt_.accel(0.5, -0.5, 1);
+          rt_.turn();
+          engine::log::event("autoplay", {{"op", gesture == Gesture::Tilt ? "tilt" : "shake"}});
+        } else {
+          tap(emptySpot());
+        }
+        cooldown_ = 8;
+        return;
+      case Gesture::Hold:
+        holdAt_ = emptySpot();
+        down(holdAt_);
+        holding_ = true;
+        heldTicks_ = 0;
+        engine::log::event("autoplay", {{"op", "hold"}});
+        return;
+      case Gesture::Tap:
+      case Gesture::None:
+        break;
+    }
+    if (auto blocker = cont->getChildByName("stop_mc"); blocker && shown(*blocker)) return;
+    std::vector<ObjPtr> hands;
+    collect(
+        screen, [](const DisplayObject& o) { return o.name() == "hand_mc"; }, hands);
+    auto dragged = rt_.stage().dragged();
+    if (dragged) {
+      if (!hands.empty()) dropOn(*cont, dragged, tipOf(*hands.front()));
+      return;
+    }
+    if (!hands.empty()) {
+      const P tip = tipOf(*hands.front());
+      auto target = nearestTouchable(screen, tip);
+      if (!target) return;
+      const P at = centreOf(*target);
+      down(at);
+      engine::log::event("autoplay", {{"op", "press"}, {"on", target->name()}});
+      if (auto carried = rt_.stage().dragged()) {
+        hands.clear();
+        collect(
+            screen, [](const DisplayObject& o) { return o.name() == "hand_mc"; }, hands);
+        if (!hands.empty()) {
+          dropOn(*cont, carried, tipOf(*hands.front()), at);
+        } else {
+          up(at);
+        }
+      } else {
+        up(at);
+      }
+      cooldown_ = 3;
+      return;
+    }
+    shopTurn(screen);
+  }
+
+  static P tipOf(const DisplayObject& hand) {
+    auto g = hand.localToGlobal({0, 0});
+    return {g.x, g.y};
+  }
+
+  ObjPtr nearestTouchable(const ObjPtr& screen, P tip) {
+    std::vector<ObjPtr> found;
+    collect(
+        screen, [](const DisplayObject& o) { return o.handCursor() && o.mouseEnabled(); }, found);
+    ObjPtr best;
+    double bestD = std::numeric_limits<double>::infinity();
+    for (const auto& o : found) {
+      if (!shown(*o)) continue;
+      const double d = distanceTo(o->getBounds(nullptr), tip);
+      if (d < bestD) {
+        bestD = d;
+        best = o;
+      }
+    }
+    return best;
+  }
+
+  /// Carries what is on the finger to the child of the screen that the hint hand points at.
+  void dropOn(Container& screen, const ObjPtr& carried, P tip, std::optional<P> from = {}) {
+    ObjPtr best;
+    double bestD = std::numeric_limits<double>::infinity();
+    for (const auto& child : screen.children()) {
+      if (child == carried || !shown(*child) || child->name() == "hand_mc" ||
+          child->name() == "stop_mc")
+        continue;
+      const Rect b = child->getBounds(nullptr);
+      if (b.width >= 1200) continue;  // backgrounds and full-stage clips
+      const double d = distanceTo(b, tip);
+      if (d < bestD) {
+        bestD = d;
+        best = child;
+      }
+    }
+    const P start = from ? *from : P{rt_.stage().mouseX(), rt_.stage().mouseY()};
+    if (!from) down(start);
+    const P to = best ? centreOf(*best) : P{tip.x, tip.y + 100};
+    moveTo(start, to);
+    up(to);
+    engine::log::event("autoplay", {{"op", "drop"}, {"on", best ? best->name() : "?"}});
+  }
+
+  /// A shop shows which groups are open by shaking one of their goods: tap one that moves.
+  void shopTurn(const ObjPtr& screen) {
+    std::vector<ObjPtr> found;
+    collect(
+        screen, [](const DisplayObject& o) { return o.handCursor() && o.mouseEnabled(); }, found);
+    std::map<const DisplayObject*, P> now;
+    ObjPtr moving;
+    for (const auto& o : found) {
+      if (!shown(*o)) continue;
+      now[o.get()] = {o->x(), o->y()};
+      auto it = positions_.find(o.get());
+      if (!moving && it != positions_.end() && (it->second.x != o->x() || it->second.y != o->y()))
+        moving = o;
+    }
+    positions_ = std::move(now);
+    if (moving) {
+      tap(centreOf(*moving));
+      positions_.clear();
+      cooldown_ = 2;
+    }
+  }
+
+  // --- progress
+  uint64_t signature(Mainclass& root) {
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+    mix(uint64_t(root.lev));
+    mix(uint64_t(root.currentFrame().number()));
+    mix(uint64_t(reinterpret_cast<uintptr_t>(root.bgClip().get())));
+    if (auto screen = root.bgClip()) {
+      std::vector<ObjPtr> all;
+      collect(
+          screen, [](const DisplayObject&) { return true; }, all);
+      for (const auto& o : all) {
+        mix(o->visible() ? 1 : 2);
+        if (auto* c = dynamic_cast<Clip*>(o.get())) mix(uint64_t(c->currentFrame().number()));
+      }
+    }
+    return h;
+  }
+
+  bool stuck(Mainclass& root) {
+    if (++sigTicks_ < 15) return false;
+    sigTicks_ = 0;
+    const uint64_t s = signature(root);
+    if (s != lastSig_) {
+      lastSig_ = s;
+      lastChange_ = rt_.now();
+      return false;
+    }
+    return rt_.now() - lastChange_ > options_.stuckMs;
+  }
+
+  std::string describe(Mainclass& root) {
+    std::string why = "stuck for " + std::to_string(int(options_.stuckMs / 1000)) + " s: mode " +
+                      std::to_string(mode_) + ", step " + std::to_string(root.lev) +
+                      ", root frame \"" + root.currentLabel() + "\"";
+    auto screen = root.bgClip();
+    if (!screen) return why + ", no step screen";
+    std::vector<ObjPtr> hands;
+    collect(
+        screen, [](const DisplayObject& o) { return o.name() == "hand_mc"; }, hands);
+    why += ", " + std::to_string(hands.size()) + " hint hand(s) shown";
+    if (auto overlay = root.findAs<Clip>(overlayOf(mode_)); overlay && shown(*overlay))
+      why += ", gesture hint at frame " + std::to_string(overlay->currentFrame().number());
+    else
+      why += ", no gesture hint";
+    auto* cont = dynamic_cast<Container*>(screen.get());
+    if (cont) {
+      if (auto blocker = cont->getChildByName("stop_mc"); blocker && shown(*blocker))
+        why += ", input blocked";
+    }
+    return why;
+  }
+
+  engine::Runtime& rt_;
+  int mode_;
+  Options options_;
+  Result result_;
+  std::weak_ptr<DisplayObject> screen_;
+  std::map<const DisplayObject*, P> positions_;
+  bool holding_ = false;
+  P holdAt_;
+  int cooldown_ = 0;
+  int heldTicks_ = 0;
+  int holdSeen_ = 0;
+  int idleMissing_ = 0;
+  int lastLev_ = 0;
+  int sigTicks_ = 0;
+  uint64_t lastSig_ = 0;
+  double lastChange_ = 0;
+};
+
+}  // namespace
+
+Result play(engine::Runtime& rt, int mode, const Options& options) {
+  Player player(rt, mode, options);
+  Result r = player.play();
+  engine::log::event(
+      "autoplay", {{"op", "end"}, {"ok", r.ok}, {"reason", r.reason}, {"handOvers", r.handOvers}});
+  return r;
+}
+
+Result finishStep(engine::Runtime& rt, const Options& options) {
+  Player player(rt, 0, options);
+  player.stopAtHandOver_ = true;
+  Result r = player.play();
+  engine::log::event(
+      "autoplay", {{"op", "end"}, {"ok", r.ok}, {"reason", r.reason}, {"handOvers", r.handOvers}});
+  return r;
+}
+
+void monkey(engine::Runtime& rt, uint32_t seed, int events) {
+  std::mt19937 gen(seed);
+  std::uniform_real_distribution<double> sx(0, 1280), sy(0, 768), g(-1.6, 1.6), u(0, 1);
+  auto wait = [&](double maxMs) { rt.advance(u(gen) * maxMs); };
+  for (int i = 0; i < events; ++i) {
+    const int kind = int(gen() % 10);
+    const double x = sx(gen), y = sy(gen);
+    switch (kind) {
+      case 0:
+      case 1:
+      case 2:
+        rt.pointerDown(x, y);
+        rt.turn();
+        rt.pointerUp(x, y);
+        rt.turn();
+        break;
+      case 3:
+      case 4: {
+        const double tx = sx(gen), ty = sy(gen);
+        rt.pointerDown(x, y);
+        rt.turn();
+        for (int s = 1; s <= 5; ++s) {
+          rt.pointerMove(x + (tx - x) * s / 5, y + (ty - y) * s / 5);
+          rt.advanceTicks(1);
+        }
+        rt.pointerUp(tx, ty);
+        rt.turn();
+        break;
+      }
+      case 5:
+        rt.pointerDown(x, y);
+        rt.turn();
+        wait(1500);
+        rt.pointerUp(x, y);
+        rt.turn();
+        break;
+      case 6:
+      case 7:
+        rt.accel(g(gen), g(gen), g(gen));
+        rt.turn();
+        break;
+      case 8: {
+        static const engine::events::Key keys[] = {
+            engine::events::Key::Back, engine::events::Key::Menu, engine::events::Key::Search,
+            engine::events::Key::Other};
+        rt.key(keys[gen() % 4]);
+        rt.turn();
+        break;
+      }
+      default:
+        wait(800);
+        break;
+    }
+    wait(120);
+  }
+}
+
+}  // namespace tools::autoplay
