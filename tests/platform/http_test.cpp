@@ -11,6 +11,7 @@
 #include "engine/log/log.h"
 #include "engine/platform/json.h"
 #include "loopback_server.h"
+#include "tests/engine/case_name.h"
 
 namespace {
 using namespace engine::platform;
@@ -116,6 +117,7 @@ struct FailureCase {
   HttpFailure failure;
   long status;
   const char* body;  // expected body on success
+  friend void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class HttpOutcomes : public Http, public ::testing::WithParamInterface<FailureCase> {};
@@ -151,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"oversize_chunked", "/bigchunked", HttpFailure::TooLarge, 0, nullptr},
         FailureCase{"redirect_to_file", "/redirect-file", HttpFailure::BadUrl, 0, nullptr},
         FailureCase{"redirect_loop", "/loop", HttpFailure::TooManyRedirects, 0, nullptr}),
-    [](const auto& info) { return std::string(info.param.name); });
+    cooking::test::CaseName{});
 
 TEST_F(Http, OnlyWebAddressesAreFetched) {
   for (const char* url : {"file:///etc/passwd", "ftp://127.0.0.1/x", "gopher://a", "", "http://",

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/engine/case_name.h"
+
 namespace {
 using namespace engine::platform;
 
@@ -22,11 +24,13 @@ TEST(Json, ParseFailureIsAClearResult) {
 
 // One member read through every accessor: what a wrongly typed answer gives the caller.
 struct AccessorCase {
+  const char* name;
   std::string member;  // JSON text of the member "v" ("" leaves it out)
   std::string asString;
   int64_t asInt;
   double asNumber;
   bool asBool;
+  friend void PrintTo(const AccessorCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class JsonAccessors : public ::testing::TestWithParam<AccessorCase> {};
@@ -42,22 +46,26 @@ TEST_P(JsonAccessors, ForgiveWrongTypes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Members, JsonAccessors,
-    ::testing::Values(
-        AccessorCase{"", "dflt", -7, -7.5, false},  // missing
-        AccessorCase{"null", "dflt", -7, -7.5, false}, AccessorCase{"17", "17", 17, 17, true},
-        AccessorCase{"\"17\"", "17", 17, 17, false},  // number sent as a string
-        AccessorCase{"\"-5\"", "-5", -5, -5, false},
-        AccessorCase{"\"12a\"", "12a", -7, -7.5, false}, AccessorCase{"\"\"", "", -7, -7.5, false},
-        AccessorCase{"2.75", "2.75", 2, 2.75, true},
-        AccessorCase{"-2.75", "-2.75", -2, -2.75, true},
-        AccessorCase{"1e300", "1e+300", -7, 1e300, true},
-        AccessorCase{"18446744073709551615", "18446744073709551615", -7, 18446744073709551615.0,
-                     true},
-        AccessorCase{"\"99999999999999999999\"", "99999999999999999999", -7, 99999999999999999999.0,
-                     false},
-        AccessorCase{"true", "true", -7, -7.5, true},
-        AccessorCase{"\"TRUE\"", "TRUE", -7, -7.5, true}, AccessorCase{"0", "0", 0, 0, false},
-        AccessorCase{"{}", "dflt", -7, -7.5, false}, AccessorCase{"[1]", "dflt", -7, -7.5, false}));
+    ::testing::Values(AccessorCase{"missing", "", "dflt", -7, -7.5, false},
+                      AccessorCase{"null", "null", "dflt", -7, -7.5, false},
+                      AccessorCase{"integer", "17", "17", 17, 17, true},
+                      AccessorCase{"number sent as a string", "\"17\"", "17", 17, 17, false},
+                      AccessorCase{"negative number as a string", "\"-5\"", "-5", -5, -5, false},
+                      AccessorCase{"string with a number first", "\"12a\"", "12a", -7, -7.5, false},
+                      AccessorCase{"empty string", "\"\"", "", -7, -7.5, false},
+                      AccessorCase{"fraction", "2.75", "2.75", 2, 2.75, true},
+                      AccessorCase{"negative fraction", "-2.75", "-2.75", -2, -2.75, true},
+                      AccessorCase{"huge number", "1e300", "1e+300", -7, 1e300, true},
+                      AccessorCase{"largest unsigned", "18446744073709551615",
+                                   "18446744073709551615", -7, 18446744073709551615.0, true},
+                      AccessorCase{"huge number as a string", "\"99999999999999999999\"",
+                                   "99999999999999999999", -7, 99999999999999999999.0, false},
+                      AccessorCase{"true", "true", "true", -7, -7.5, true},
+                      AccessorCase{"TRUE as a string", "\"TRUE\"", "TRUE", -7, -7.5, true},
+                      AccessorCase{"zero", "0", "0", 0, 0, false},
+                      AccessorCase{"object", "{}", "dflt", -7, -7.5, false},
+                      AccessorCase{"array", "[1]", "dflt", -7, -7.5, false}),
+    cooking::test::CaseName{});
 
 TEST(Json, NavigatesObjectsAndArraysOfAnAnswer) {
   const JsonValue root = parsed(

@@ -9,6 +9,7 @@
 #include "engine/platform/length_prefixed.h"
 #include "engine/platform/paths.h"
 #include "temp_storage.h"
+#include "tests/engine/case_name.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -34,9 +35,11 @@ int temporaryFiles(const fs::path& dir) {
 }
 
 struct PathCase {
+  const char* name;
   std::string text;
   bool asName;  // checkedName accepts it
   bool asPath;  // safeJoin accepts it
+  friend void PrintTo(const PathCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PathCheck : public ::testing::TestWithParam<PathCase> {};
@@ -54,19 +57,25 @@ TEST_P(PathCheck, RefusesNamesThatLeaveTheirFolder) {
 INSTANTIATE_TEST_SUITE_P(
     Names, PathCheck,
     ::testing::Values(
-        PathCase{"privacy.ptx", true, true}, PathCase{"tirv/privacy.ptx", false, true},
-        PathCase{"zenlarkmoreApps/5/17/info.jsn", false, true},
-        PathCase{"\xE4\xB8\xAD\xE6\x96\x87.txt", true, true},  // UTF-8 name
-        PathCase{"", false, false}, PathCase{".", false, false}, PathCase{"..", false, false},
-        PathCase{"a/../b", false, false}, PathCase{"../privacy.ptx", false, false},
-        PathCase{"/etc/passwd", false, false}, PathCase{"a//b", false, false},
-        PathCase{"a/", false, false}, PathCase{"a\\b", false, false},
-        PathCase{"..\\x", false, false}, PathCase{"C:x", false, false},
-        PathCase{std::string("a\0b", 3), false, false}, PathCase{"tab\tname", false, false},
-        PathCase{"del\x7F", false, false}, PathCase{"\xFF\xFE", false, false},  // not UTF-8
-        PathCase{"\xC0\xAF", false, false},                                     // overlong '/'
-        PathCase{std::string(255, 'a'), true, true},
-        PathCase{std::string(256, 'a'), false, false}));
+        PathCase{"file name", "privacy.ptx", true, true},
+        PathCase{"in a folder", "tirv/privacy.ptx", false, true},
+        PathCase{"in nested folders", "zenlarkmoreApps/5/17/info.jsn", false, true},
+        PathCase{"UTF-8 name", "\xE4\xB8\xAD\xE6\x96\x87.txt", true, true},
+        PathCase{"empty", "", false, false}, PathCase{"dot", ".", false, false},
+        PathCase{"dot dot", "..", false, false}, PathCase{"dot dot inside", "a/../b", false, false},
+        PathCase{"dot dot first", "../privacy.ptx", false, false},
+        PathCase{"absolute", "/etc/passwd", false, false},
+        PathCase{"empty segment", "a//b", false, false},
+        PathCase{"trailing slash", "a/", false, false}, PathCase{"backslash", "a\\b", false, false},
+        PathCase{"backslash dot dot", "..\\x", false, false},
+        PathCase{"drive letter", "C:x", false, false},
+        PathCase{"NUL byte", std::string("a\0b", 3), false, false},
+        PathCase{"tab", "tab\tname", false, false}, PathCase{"DEL", "del\x7F", false, false},
+        PathCase{"not UTF-8", "\xFF\xFE", false, false},
+        PathCase{"overlong slash", "\xC0\xAF", false, false},
+        PathCase{"255 bytes", std::string(255, 'a'), true, true},
+        PathCase{"256 bytes", std::string(256, 'a'), false, false}),
+    cooking::test::CaseName{});
 
 TEST(Storage, WritesCreateFoldersInEachPlaceAndReadBack) {
   TempStorage storage;
@@ -182,8 +191,10 @@ TEST(KeyValueObject, InvalidUtf8IsWrittenWithoutFailing) {
 }
 
 struct DecodeCase {
+  const char* name;
   std::string bytes;
   std::optional<std::string> text;
+  friend void PrintTo(const DecodeCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LengthPrefixedDecode : public ::testing::TestWithParam<DecodeCase> {};
@@ -196,17 +207,20 @@ TEST_P(LengthPrefixedDecode, FollowsTheReadingRules) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bytes, LengthPrefixedDecode,
-    ::testing::Values(DecodeCase{"", std::nullopt},                    // empty file
-                      DecodeCase{std::string(1, '\0'), std::nullopt},  // half a length
-                      DecodeCase{std::string(2, '\0'), ""},            // an empty text
-                      DecodeCase{std::string("\0\3abc", 5), "abc"},
-                      DecodeCase{std::string("\0\3abcdef", 8), "abc"},  // extra bytes ignored
-                      DecodeCase{std::string("\0\x0a"
+    ::testing::Values(DecodeCase{"empty file", "", std::nullopt},
+                      DecodeCase{"half a length", std::string(1, '\0'), std::nullopt},
+                      DecodeCase{"an empty text", std::string(2, '\0'), ""},
+                      DecodeCase{"a text", std::string("\0\3abc", 5), "abc"},
+                      DecodeCase{"extra bytes ignored", std::string("\0\3abcdef", 8), "abc"},
+                      DecodeCase{"says 10 has 4",
+                                 std::string("\0\x0a"
                                              "abcd",
                                              6),
-                                 std::nullopt},  // says 10, has 4
-                      DecodeCase{std::string("\1\0", 2) + std::string(256, 'x'),
-                                 std::string(256, 'x')}));  // big-endian length
+                                 std::nullopt},
+                      DecodeCase{"big-endian length",
+                                 std::string("\1\0", 2) + std::string(256, 'x'),
+                                 std::string(256, 'x')}),
+    cooking::test::CaseName{});
 
 TEST(LengthPrefixedFile, MissingIsEmptyAndShortIsNoText) {
   TempStorage storage;
