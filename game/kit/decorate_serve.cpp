@@ -111,10 +111,11 @@ void DecorateServe::addCaptions() {
     CaptionClip kind;
     double y, width;
   };
-  // Labels under the buttons' pictures, in the caption font, dark on the light kitchen.
+  // Labels beside the buttons (above where the bottom edge or a neighbour is near), in the
+  // caption font, dark on the light kitchen.
   for (const Label& l : {Label{"next_bt", CaptionClip::NextA, 96, 240},
-                         Label{"done_bt", CaptionClip::DoneA, 92, 240},
-                         Label{"again_btn", CaptionClip::Again, 122, 260},
+                         Label{"done_bt", CaptionClip::DoneA, -94, 240},
+                         Label{"again_btn", CaptionClip::Again, -124, 260},
                          Label{"more_btn", CaptionClip::MoreGamesB, 92, 240}}) {
     auto button = std::dynamic_pointer_cast<Container>(getChildByName(l.button));
     if (!button) continue;
