@@ -7,6 +7,8 @@
 #include <limits>
 #include <vector>
 
+#include "tests/engine/case_name.h"
+
 namespace {
 
 using engine::media::applyGain;
@@ -47,6 +49,9 @@ struct ScaleCase {
   double peakDb;
   float gain;
   double expectedPeakDb;
+  friend void PrintTo(const ScaleCase& c, std::ostream* os) {
+    *os << "peak " << c.peakDb << " dB at gain " << c.gain;
+  }
 };
 
 class GainScale : public testing::TestWithParam<ScaleCase> {};
@@ -63,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(Volumes, GainScale,
                          testing::Values(ScaleCase{-9.0, 2.0f, -2.98},  // a volume-2 id
                                          ScaleCase{-3.0, 1.0f, -3.0}, ScaleCase{-3.0, 0.4f, -10.96},
                                          ScaleCase{-3.0, 0.2f, -16.98},
-                                         ScaleCase{-10.0, 0.1f, -30.0}));
+                                         ScaleCase{-10.0, 0.1f, -30.0}),
+                         cooking::test::CaseName{});
 
 TEST(Gain, ExtremesStayInRange) {
   std::vector<int16_t> samples{32767, -32768, 1, -1, 0};

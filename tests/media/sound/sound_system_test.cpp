@@ -11,6 +11,7 @@
 
 #include "engine/media/sound/recording_sound_backend.h"
 #include "sound_test_support.h"
+#include "tests/engine/case_name.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ struct Scenario {
   const char* name;
   std::function<void(SoundSystem&)> run;
   std::vector<SoundCall> expected;
+  friend void PrintTo(const Scenario& c, std::ostream* os) { *os << c.name; }
 };
 
 class SoundScenario : public testing::TestWithParam<Scenario> {};
@@ -117,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                    s.stopAll();
                  },
                  {played("soundbg1", SoundChannel::Music, 0.4f), stopped(SoundChannel::All)}}),
-    [](const testing::TestParamInfo<Scenario>& info) { return std::string(info.param.name); });
+    cooking::test::CaseName{});
 
 TEST(SoundSystem, StoppingAVoiceStopsOnlyThatOne) {
   Fixture f;
