@@ -69,7 +69,7 @@ McMoreGamesAppBtn::McMoreGamesAppBtn() {
   ico->addChild(loadingCircle);
   ico->setMouseChildren(false);
   addChild(ico);
-  txtTitle = field("txtTitle", 144, 36, 440, 56, 34, kBrown, engine::display::TextAlign::Left);
+  txtTitle = field("txtTitle", 144, 42, 440, 56, 34, kBrown, engine::display::TextAlign::Left);
   addChild(txtTitle);
   featured = std::make_shared<Container>();
   featured->setName("featured");
