@@ -172,22 +172,21 @@ void DecorateServe::armFood(bool on) {
   }
 }
 
-void DecorateServe::armCategories(bool on) {
-  auto panel = clipPart("panel");
+void DecorateServe::armPanel(std::string_view panelName, int buttons,
+                             void (DecorateServe::*tap)(Event&), bool on) {
+  auto panel = clipPart(panelName);
   if (!panel) return;
-  for (int k = 1; k <= params_.categories; ++k) {
-    if (auto b = panel->getChildByName("c" + std::to_string(k)))
-      armButton(*b, &DecorateServe::clickfun, on && !done_);
+  for (int k = 1; k <= buttons; ++k) {
+    if (auto b = panel->getChildByName("c" + std::to_string(k))) armButton(*b, tap, on && !done_);
   }
 }
 
+void DecorateServe::armCategories(bool on) {
+  armPanel("panel", params_.categories, &DecorateServe::clickfun, on);
+}
+
 void DecorateServe::armOptions(bool on) {
-  auto panel1 = clipPart("panel1");
-  if (!panel1) return;
-  for (int j = 1; j <= params_.options; ++j) {
-    if (auto b = panel1->getChildByName("c" + std::to_string(j)))
-      armButton(*b, &DecorateServe::clickfun2, on && !done_);
-  }
+  armPanel("panel1", params_.options, &DecorateServe::clickfun2, on);
 }
 
 void DecorateServe::armDone(bool on) {

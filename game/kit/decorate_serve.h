@@ -109,6 +109,9 @@ class DecorateServe : public engine::display::Clip {
   void armButton(engine::display::DisplayObject& b,
                  void (DecorateServe::*tap)(engine::events::Event&), bool on);
   void armFood(bool on);
+  /// Arms or disarms the buttons `c1`... of a panel.
+  void armPanel(std::string_view panelName, int buttons,
+                void (DecorateServe::*tap)(engine::events::Event&), bool on);
   void armCategories(bool on);
   void armOptions(bool on);
   void armDone(bool on);
