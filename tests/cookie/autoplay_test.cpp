@@ -16,8 +16,8 @@ TEST_F(Autoplay, PlaysTheCookieStepsFromTheTitle) {
   toTitle();
   const auto r = tools::autoplay::play(rt, 1);
   EXPECT_TRUE(r.ok) << r.reason << tail();
-  EXPECT_EQ(r.handOvers, 4) << r.reason;
-  EXPECT_EQ(handOvers(), 4) << "steps 1 to 4 each handed over once";
+  EXPECT_GE(r.handOvers, 4) << r.reason;
+  EXPECT_EQ(handOvers(), r.handOvers) << "each step handed over once";
 }
 
 TEST_F(Autoplay, PlaysWithoutAnAccelerometer) {

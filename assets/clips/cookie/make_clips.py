@@ -99,7 +99,8 @@ def bowl_clip(name, frames, fills, pours, extra_layers=(), spoon_mix=None, mix_s
     c = Clip(name, frames)
     c.place("kit.hitarea", "bowlhit", x=0, y=40, scaleX=3.6, scaleY=1.9)
     c.place("cookie/bowl_back")
-    c.layer([(f, s, None, {"x": 0, "y": y, "scaleX": k, "scaleY": k}, t) if s else
+    # Levels are given as depths below the rim; the fill art shows from about 30 above its middle.
+    c.layer([(f, s, None, {"x": 0, "y": y - 30, "scaleX": k, "scaleY": k}, t) if s else
              (f, None, None, {}, False) for f, s, y, k, t in fills])
     for layer in extra_layers:
         c.layer(layer)
@@ -291,7 +292,7 @@ def level3_bowl():
     c = Clip("cookie.bowl3", 107)
     c.place("kit.hitarea", "bowlhit", x=0, y=40, scaleX=3.6, scaleY=1.9)
     c.place("cookie/bowl_back")
-    c.place("cookie/bowl_fill_chocolate", x=0, y=24)
+    c.place("cookie/bowl_fill_chocolate", x=0, y=-6)
     # The chips of each spoonful, settling in on top of the dough.
     chips = [(1, None, None, {}, False)]
     for first, stop in [(11, 27), (47, 63), (84, 99)]:
