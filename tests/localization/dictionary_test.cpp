@@ -5,6 +5,7 @@
 
 #include "game/localization/localization_dictionary.h"
 #include "log_capture.h"
+#include "tests/engine/case_name.h"
 
 namespace game::localization {
 namespace {
@@ -19,6 +20,7 @@ struct ParseCase {
   std::string file;  // raw bytes of a string file
   std::string key;
   std::optional<std::string> expected;  // nullopt: the key is absent
+  friend void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ParseTable : public ::testing::TestWithParam<ParseCase> {};
@@ -59,13 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"length counts UTF-16 units", "K=\xE4\xB8\xAD\xE6\x96\x87\r\n", "K",
                   "\xE4\xB8\xAD\xE6\x96\x87"},
         ParseCase{"empty key", "=text\r\n", "", "text"}),
-    [](const auto& info) {
-      std::string n = info.param.name;
-      for (char& ch : n) {
-        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-      }
-      return n;
-    });
+    cooking::test::CaseName{});
 
 TEST(LocalizationDictionary, MissingEqualsSignReportsItsLineNumber) {
   LocalizationDictionary dic;

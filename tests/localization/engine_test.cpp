@@ -9,6 +9,7 @@
 #include "game/localization/localization.h"
 #include "game/localization/localization_zenlark.h"
 #include "game/localization/mc_combo_box.h"
+#include "tests/engine/case_name.h"
 
 namespace game::localization {
 namespace {
@@ -140,6 +141,7 @@ struct FitCase {
   size_t language;
   std::string expectedText;
   float expectedSize;
+  friend void PrintTo(const FitCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SizeSearch : public LocalizationWorld, public ::testing::WithParamInterface<FitCase> {};
@@ -174,13 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"74 % ratio", 1, 947.2, 768, 1, 0, "aaa bbb ccc", 14},
         // The field's own scale counts in the ratio too.
         FitCase{"scaled field", 1, 1280, 768, 0.8, 0, "aaa bbb ccc", 13}),
-    [](const auto& info) {
-      std::string n = info.param.name;
-      for (char& ch : n) {
-        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-      }
-      return n;
-    });
+    cooking::test::CaseName{});
 
 TEST_F(EngineTest, TextWithoutSpacesShrinksToOneLineInsteadOfWrapping) {
   GameEngine loc(sampleLanguages());

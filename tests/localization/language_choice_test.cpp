@@ -7,6 +7,7 @@
 
 #include "game/localization/translate_table.h"
 #include "game/localization/utf8.h"
+#include "tests/engine/case_name.h"
 
 namespace game::localization {
 namespace {
@@ -25,6 +26,12 @@ struct ChoiceCase {
   std::string storedEntry;
   std::string device;
   std::string expectedSuffix;
+  // "code DE entry AR device en", leaving out what is empty.
+  friend void PrintTo(const ChoiceCase& c, std::ostream* os) {
+    if (!c.storedCode.empty()) *os << "code " << c.storedCode << " ";
+    if (!c.storedEntry.empty()) *os << "entry " << c.storedEntry << " ";
+    *os << "device " << (c.device.empty() ? "none" : c.device);
+  }
 };
 
 class ChooseLanguage : public ::testing::TestWithParam<ChoiceCase> {};
@@ -64,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
         // An entry stored without a code is ignored.
         ChoiceCase{"", "AR", "ar", "ARA"},
         // Unknown stored code: the first entry.
-        ChoiceCase{"XX", "", "de", "EN"}));
+        ChoiceCase{"XX", "", "de", "EN"}),
+    cooking::test::CaseName{});
 
 TEST(ChooseLanguage, NoLanguagesGivesNothing) {
   EXPECT_FALSE(chooseLanguage({}, {}, "en").has_value());

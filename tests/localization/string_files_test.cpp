@@ -10,8 +10,15 @@
 #include "game/localization/translate_table.h"
 #include "game/localization/utf8.h"
 #include "log_capture.h"
+#include "tests/engine/case_name.h"
 
 namespace game::localization {
+
+// Cases print as their string file's suffix ("EN").
+void PrintTo(const LanguageEntry& entry, std::ostream* os) {
+  *os << entry.suffix;
+}
+
 namespace {
 
 std::string readFile(const std::string& path) {
@@ -78,7 +85,7 @@ TEST_P(StringFile, FollowsTheFormatAndHoldsEveryText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Game, StringFile, ::testing::ValuesIn(kLanguageEntries),
-                         [](const auto& info) { return std::string(info.param.suffix); });
+                         cooking::test::CaseName{});
 
 }  // namespace
 }  // namespace game::localization

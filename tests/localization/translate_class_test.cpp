@@ -9,6 +9,7 @@
 #include "fixture.h"
 #include "game/localization/language_chooser.h"
 #include "game/localization/mc_combo_box.h"
+#include "tests/engine/case_name.h"
 
 namespace game::localization {
 namespace {
@@ -36,6 +37,7 @@ struct StartCase {
   std::string device;
   std::string expectedEntry;
   std::string expectedStoredCode;
+  friend void PrintTo(const StartCase& c, std::ostream* os) { *os << "device " << c.device; }
 };
 
 class FirstStart : public TranslateClassTest, public ::testing::WithParamInterface<StartCase> {};
@@ -55,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(Game, FirstStart,
                                            StartCase{"ar", "ARA", "AR"},
                                            StartCase{"es", "ES", "ES"}, StartCase{"pt", "PT", "PT"},
                                            StartCase{"zh-TW", "ZH", "ZH"},
-                                           StartCase{"cs", "EN", "EN"}));
+                                           StartCase{"cs", "EN", "EN"}),
+                         cooking::test::CaseName{});
 
 TEST_F(TranslateClassTest, UnknownDeviceLanguageGivesTheFirstEntryAgainAtTheNextStart) {
   engine::platform::overrideLanguage("cs");
