@@ -210,6 +210,64 @@ TEST_F(ScreensScenario, TileTapSendsBannerClickedPostsTheClickAndOpensTheStore) 
   EXPECT_EQ(opened, (std::vector<std::string>{"https://example.com/store/pizza-party"}));
 }
 
+// Tiles of campaign 7 made through the screens, as a campaign answer would make them.
+TileList makeTiles(ZenlarkUi& ui, std::vector<int> ids, double size) {
+  const char* icons[] = {"icon_pizza.png", "icon_icecream.png", "icon_fruit.png", "icon_juice.png"};
+  TileList tiles;
+  for (size_t i = 0; i < ids.size(); ++i) {
+    BannerGame g;
+    g.gameId = ids[i];
+    g.gameIdText = std::to_string(ids[i]);
+    g.campaignId = 7;
+    g.icon = icons[i % 4];
+    g.name = "Game " + std::to_string(ids[i]);
+    g.marketUrl = "https://example.com/" + std::to_string(ids[i]);
+    tiles.push_back(ui.makeTile(TileSpec{g, size, promo_screens::kDeviceId, 4242}));
+  }
+  return tiles;
+}
+
+TEST_F(ScreensScenario, CarouselOfFourGamesShowsTheFourthWithoutATile) {
+  startAndRegister();
+  auto parent = std::make_shared<Container>();
+  runtime->stage().addChild(parent);
+  TileList tiles = makeTiles(ui(), {31, 32, 33, 34}, 140);
+  BannerParams params{"horizontal", 0, 0, 800, 270, 64, 12, 724, 248, 235};
+  ui().buildBanner(2, 0, params, parent.get(), tiles);
+  Banners& b = ui().banners();
+  auto ico = b.skin()->findAs<Container>("icoCont");
+  auto title = b.skin()->findAs<engine::display::TextField>("txt");
+  std::vector<int> seen;
+  for (int i = 0; i < 5; ++i) {
+    seen.push_back(b.carouselIndex());
+    bool tileShown = false;
+    for (const auto& tile : tiles) tileShown |= dynamic_cast<Frame1&>(*tile).parent() == ico.get();
+    EXPECT_EQ(tileShown, b.carouselIndex() < 3) << b.carouselIndex();
+    EXPECT_EQ(title->text(), "GAME " + std::to_string(31 + b.carouselIndex()));
+    b.showNextBannerIcon(+1);
+  }
+  EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3, 0}));
+  EXPECT_EQ(b.reported(), (std::vector<std::string>{"7_31", "7_32", "7_33", "7_34"}));
+  // Going left from the first game shows the last.
+  b.showNextBannerIcon(-1);
+  b.showNextBannerIcon(-1);
+  EXPECT_EQ(b.carouselIndex(), 3);
+}
+
+TEST_F(ScreensScenario, PictureForADroppedTileDoesNothing) {
+  startAndRegister();
+  TileList tiles = makeTiles(ui(), {31}, 140);
+  std::weak_ptr<BannerTile> weak = tiles[0];
+  tiles.clear();
+  EXPECT_TRUE(weak.expired());
+  ASSERT_TRUE(waitUntil([&] {
+    return !server->requests("images/uploads/icon_pizza.png").empty() &&
+           engine::platform::HttpClient::instance().pendingCount() == 0;
+  }));
+  runtime->advance(100);
+  EXPECT_EQ(ui().banners().holder(), nullptr);
+}
+
 TEST_F(ScreensScenario, StripPlacesThreeTilesInTheTileArea) {
   // The sample service asks for the carousel, so the strip is built here directly.
   startAndRegister();
