@@ -7,7 +7,7 @@ set(COOKING_CHARTBOOST_APP_ID "test-app-id" CACHE STRING "Second ad network app 
 set(COOKING_CHARTBOOST_SIGNATURE "test-signature" CACHE STRING "Second ad network app signature (Android)")
 set(COOKING_CHARTBOOST_IOS_APP_ID "" CACHE STRING "Second ad network app id (iOS)")
 set(COOKING_CHARTBOOST_IOS_SIGNATURE "" CACHE STRING "Second ad network app signature (iOS)")
-set(COOKING_PRIVACY_URL "https://127.0.0.1:8766/privacy.html" CACHE STRING "Privacy page address")
+set(COOKING_PRIVACY_URL "https://127.0.0.1:8766/privacypolicy-apps.html" CACHE STRING "Privacy page address")
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/build_settings.h.in ${CMAKE_BINARY_DIR}/generated/build_settings.h @ONLY)
 add_library(cooking_settings INTERFACE)
