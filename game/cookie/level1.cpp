@@ -6,6 +6,7 @@
 #include "engine/log/log.h"
 #include "engine/time/easing.h"
 #include "engine/time/runtime.h"
+#include "game/kit/Station.h"
 #include "game/nature/randomNumber.h"
 #include "game/shell/Mainclass.h"
 
@@ -18,16 +19,6 @@ using engine::display::Frame;
 using engine::time::Prop;
 
 namespace {
-
-int numberAfter(std::string_view name, std::string_view prefix) {
-  if (name.substr(0, prefix.size()) != prefix) return 0;
-  int n = 0;
-  for (char c : name.substr(prefix.size())) {
-    if (!std::isdigit(static_cast<unsigned char>(c))) return 0;
-    n = n * 10 + (c - '0');
-  }
-  return n;
-}
 
 engine::time::Tweens& tweens() {
   return engine::Runtime::current().tweens();
@@ -118,7 +109,7 @@ void level1::itemfun1(ev::Event& e) {
   auto* target = e.currentTarget<DisplayObject>();
   if (!target) return;
   auto it = target->shared_from_this();
-  str = numberAfter(it->name(), "it");
+  str = kit::numberAfter(it->name(), "it");
   const int k = groupOf(str);
   const bool right = k > 0 && !one[k] && currentLabel() == "page1";
   engine::log::event("shop", {{"op", right ? "right" : "wrong"}, {"item", str}, {"group", k}});

@@ -197,16 +197,6 @@ bool Station::shakePair(const ev::AccelerometerEvent& a) {
   return true;
 }
 
-int Station::numberOf(std::string_view name, std::string_view prefix) {
-  if (name.substr(0, prefix.size()) != prefix) return 0;
-  int n = 0;
-  for (char c : name.substr(prefix.size())) {
-    if (!std::isdigit(static_cast<unsigned char>(c))) break;
-    n = n * 10 + (c - '0');
-  }
-  return n;
-}
-
 // ---------------------------------------------------------------- start and offer
 
 void Station::twenf() {
@@ -238,7 +228,7 @@ void Station::itemfun1(ev::Event& e) {
   auto it = std::static_pointer_cast<Clip>(target->shared_from_this());
   posX = it->x();
   posY = it->y();
-  str = numberOf(it->name(), "item");
+  str = numberAfter(it->name(), "item");
   it->setFilters({});
   if (auto* root = mainRoot()) {
     it->removeEventListener(ev::MOUSE_OVER, root, &shell::Mainclass::overFun);
@@ -517,6 +507,16 @@ void Station::repeatfun1() {
 }
 
 // ---------------------------------------------------------------- the kit's small clips
+
+int numberAfter(std::string_view name, std::string_view prefix) {
+  if (name.substr(0, prefix.size()) != prefix) return 0;
+  int n = 0;
+  for (char c : name.substr(prefix.size())) {
+    if (!std::isdigit(static_cast<unsigned char>(c))) return 0;
+    n = n * 10 + (c - '0');
+  }
+  return n;
+}
 
 namespace {
 

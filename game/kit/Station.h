@@ -189,7 +189,6 @@ class Station : public engine::display::Clip {
   void stopGestures();
   /// Whether a reading completes a shake pair (the halves kept in shake1/shake2).
   bool shakePair(const engine::events::AccelerometerEvent& a);
-  static int numberOf(std::string_view name, std::string_view prefix);
   Vec bowlAt(Vec offset) const;
 
   StationParams params_;
@@ -199,6 +198,10 @@ class Station : public engine::display::Clip {
   bool handOverScheduled_ = false;
   int handOverFrame_ = 0;
 };
+
+/// The number after `prefix` in an instance name ("item12", "item" gives 12); 0 when the name has
+/// another prefix or no digits after it.
+int numberAfter(std::string_view name, std::string_view prefix);
 
 /// Registers the kit's small clips: "kit.blocker" (a full-stage input blocker), "kit.hitarea" (an
 /// invisible 100 x 100 area centred on its origin, scaled in clip data), "kit.shadow" (a floor

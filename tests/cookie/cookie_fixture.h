@@ -89,6 +89,13 @@ class CookieFixture : public shell_test::ShellFixture {
   bool waitOffer(int n) {
     return until([&] { return offered(*item(n)); });
   }
+  /// A tap on the centre of an object.
+  void tapOn(const DisplayObject& o) {
+    auto [x, y] = centre(o);
+    rt.pointerDown(x, y);
+    rt.pointerUp(x, y);
+    rt.turn();
+  }
   /// Down on `from`, a few moves, up at `to`.
   void dragTo(std::pair<double, double> from, std::pair<double, double> to, int steps = 5) {
     rt.pointerDown(from.first, from.second);

@@ -19,12 +19,6 @@ class Level1 : public CookieFixture {
     return store()->childAs<Clip>("it" + std::to_string(n));
   }
   std::shared_ptr<Clip> basket() const { return store()->childAs<Clip>("bucket"); }
-  void tapOnObject(const DisplayObject& o) {
-    auto [x, y] = centre(o);
-    rt.pointerDown(x, y);
-    rt.pointerUp(x, y);
-    rt.turn();
-  }
   void toShop() {
     start();
     toTitle();
@@ -48,13 +42,13 @@ TEST_F(Level1, RightAndWrongPicksPerGroup) {
     SCOPED_TRACE(k);
     const auto [first, last] = groups[k - 1];
     const int yes = sounds("yesobj"), no = sounds("noobj");
-    tapOnObject(*shelf(last));
+    tapOn(*shelf(last));
     EXPECT_TRUE(shop()->one[k]);
     EXPECT_EQ(shop()->count, k);
     EXPECT_EQ(sounds("yesobj"), yes + 1);
     for (int n = first; n <= last; ++n) EXPECT_FALSE(shelf(n)->handCursor());
     if (k == 10) break;  // the tenth pick shows the blocker
-    tapOnObject(*shelf(first));
+    tapOn(*shelf(first));
     EXPECT_EQ(sounds("noobj"), no + 1) << "a member of a picked group is a wrong pick";
     EXPECT_EQ(shop()->count, k);
     advance(1100);
@@ -65,7 +59,7 @@ TEST_F(Level1, RightAndWrongPicksPerGroup) {
 // A right pick flies to where the basket stood, and shows its basket item on arrival.
 TEST_F(Level1, FlyerGoesToTheBasket) {
   toShop();
-  tapOnObject(*shelf(3));
+  tapOn(*shelf(3));
   advance(1050);
   EXPECT_FALSE(shelf(3)->visible());
   EXPECT_NEAR(shelf(3)->x(), 53, 0.01);
@@ -77,12 +71,12 @@ TEST_F(Level1, FlyerGoesToTheBasket) {
 // A wrong tap on a good that is shaking prolongs the shake around its displaced position.
 TEST_F(Level1, ShakePilesUp) {
   toShop();
-  tapOnObject(*shelf(1));
+  tapOn(*shelf(1));
   advance(1100);
   const double restX = shelf(2)->x(), restY = shelf(2)->y();
-  tapOnObject(*shelf(2));
+  tapOn(*shelf(2));
   rt.advanceTicks(5);
-  tapOnObject(*shelf(2));
+  tapOn(*shelf(2));
   rt.advanceTicks(14);
   EXPECT_TRUE(shelf(2)->x() != restX || shelf(2)->y() != restY) << "still shaking after 19 ticks";
   rt.advanceTicks(2);
@@ -96,7 +90,7 @@ TEST_F(Level1, ShakePilesUp) {
 TEST_F(Level1, CheckoutEightScans) {
   toShop();
   for (const auto& [first, last] : shop()->params().groups) {
-    tapOnObject(*shelf(first));
+    tapOn(*shelf(first));
     advance(50);
   }
   advance(950);
@@ -109,11 +103,11 @@ TEST_F(Level1, CheckoutEightScans) {
   for (int scan = 1; scan <= 8; ++scan) {
     SCOPED_TRACE(scan);
     EXPECT_TRUE(basket()->getChildByName("item" + std::to_string(scan))->visible());
-    tapOnObject(*basket());
+    tapOn(*basket());
     EXPECT_EQ(shop()->ddd, scan);
     EXPECT_FALSE(basket()->getChildByName("item" + std::to_string(scan))->visible());
     shop()->getChildByName("stop_mc")->setVisible(false);  // a tap that gets past the blocker
-    tapOnObject(*basket());
+    tapOn(*basket());
     EXPECT_EQ(shop()->ddd, scan) << "a tap during a scan is not a scan";
     auto objj = store()->findAs<Clip>("scaner.objj");
     EXPECT_EQ(objj->currentFrame().number(), scan);

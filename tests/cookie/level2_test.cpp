@@ -24,10 +24,7 @@ class Level2 : public CookieFixture {
     reading(0.5, -0.5);
     ASSERT_TRUE(waitStopped());
     ASSERT_EQ(frame(), 89);
-    auto [x, y] = centre(*htt());
-    rt.pointerDown(x, y);
-    rt.pointerUp(x, y);
-    rt.turn();
+    tapOn(*htt());
     ASSERT_TRUE(waitStopped());
     ASSERT_EQ(frame(), 118);
   }
@@ -322,10 +319,7 @@ TEST_F(Level2, WithoutAccelerometerTapsStandIn) {
   tap();
   ASSERT_TRUE(waitStopped());
   ASSERT_EQ(frame(), 89);
-  auto [x, y] = centre(*htt());
-  rt.pointerDown(x, y);
-  rt.pointerUp(x, y);
-  rt.turn();
+  tapOn(*htt());
   ASSERT_TRUE(waitStopped());
   for (int k = 4; k <= 7; ++k) {
     ASSERT_TRUE(waitOffer(k));
