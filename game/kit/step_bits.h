@@ -1,5 +1,5 @@
-// Small pieces the late station steps share: the hint hand, the hover glow, tap areas, the input
-// blocker and the countdown field, and the root they call.
+// Small pieces the late station steps share: the hint hand, the hover glow, the countdown field,
+// and the root they call.
 #pragma once
 
 #include <memory>
@@ -30,11 +30,9 @@ void addGlow(engine::display::DisplayObject& item);
 /// Clears the glow and takes the hover listeners and the hand cursor away.
 void removeGlow(engine::display::DisplayObject& item);
 
-/// Registers the helper classes the clip data of these steps uses: "kit.tap_area" (an invisible
-/// 100 x 100 tap or drop area centred on its origin, without input until armed),
-/// "kit.input_blocker" (an invisible stage-sized input blocker), "kit.hint_hand" (the hint hand,
-/// never taking input), "kit.floor_shadow" (a soft floor shadow), "kit.count_txt" (the big
-/// countdown digits) and "kit.holder" (an empty container).
+/// Registers "kit.count_txt" (the big countdown digits). The clip data of these steps also uses
+/// the kit's "kit.hitarea", "kit.blocker", "kit.hand" and "kit.shadow" and the shell's
+/// "shell.container", registered by their own packages.
 void registerStepBits(engine::assets::ClassRegistry& registry);
 
 }  // namespace game::kit

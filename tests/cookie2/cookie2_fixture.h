@@ -11,6 +11,7 @@
 #include "game/cookie/level5.h"
 #include "game/cookie/level6.h"
 #include "game/cookie/level7.h"
+#include "game/kit/Station.h"
 #include "game/promotion/construct/zenlark_placeholder.h"
 #include "tests/shell/shell_fixture.h"
 
@@ -36,6 +37,7 @@ class Cookie2Fixture : public shell_test::ShellFixture {
       for (const auto& e : rt.clips().loadFile(clips + file)) ADD_FAILURE() << e;
     }
     registerStubs({"cookie.level5", "cookie.level6", "cookie.level7"});
+    game::kit::registerKitClasses(rt.classes());
     game::cookie::registerLevel5(rt.classes());
     game::cookie::registerLevel6(rt.classes());
     game::cookie::registerLevel7(rt.classes());
