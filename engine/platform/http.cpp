@@ -189,75 +189,52 @@ HttpResult immediateFailure(HttpFailure failure, std::string message) {
 
 // --- handles ---------------------------------------------------------------------------------
 
-HttpRequestHandle::HttpRequestHandle(HttpRequestHandle&& other) noexcept
-    : shared_(std::move(other.shared_)), id_(other.id_) {
-  other.shared_.reset();
-  other.id_ = 0;
+namespace detail {
+
+HttpHold::HttpHold(HttpHold&& other) noexcept
+    : kind_(other.kind_), shared_(std::move(other.shared_)), id_(other.id_) {
+  other.forget();
 }
 
-HttpRequestHandle& HttpRequestHandle::operator=(HttpRequestHandle&& other) noexcept {
+HttpHold& HttpHold::operator=(HttpHold&& other) noexcept {
   if (this != &other) {
-    cancel();
+    release();
+    kind_ = other.kind_;
     shared_ = std::move(other.shared_);
     id_ = other.id_;
-    other.shared_.reset();
-    other.id_ = 0;
+    other.forget();
   }
   return *this;
 }
 
-HttpRequestHandle::~HttpRequestHandle() {
-  cancel();
+HttpHold::~HttpHold() {
+  release();
 }
 
-void HttpRequestHandle::cancel() {
-  if (auto shared = shared_.lock()) shared->abort(id_);
-  shared_.reset();
-  id_ = 0;
-}
-
-void HttpRequestHandle::detach() {
-  shared_.reset();
-  id_ = 0;
-}
-
-bool HttpRequestHandle::pending() const {
-  const auto shared = shared_.lock();
-  return shared && shared->transfers.count(id_) != 0;
-}
-
-NetworkChangeConnection::NetworkChangeConnection(NetworkChangeConnection&& other) noexcept
-    : shared_(std::move(other.shared_)), id_(other.id_) {
-  other.shared_.reset();
-  other.id_ = 0;
-}
-
-NetworkChangeConnection& NetworkChangeConnection::operator=(
-    NetworkChangeConnection&& other) noexcept {
-  if (this != &other) {
-    disconnect();
-    shared_ = std::move(other.shared_);
-    id_ = other.id_;
-    other.shared_.reset();
-    other.id_ = 0;
+void HttpHold::release() {
+  if (auto shared = shared_.lock()) {
+    if (kind_ == HttpHoldKind::Request) {
+      shared->abort(id_);
+    } else {
+      shared->listeners.erase(id_);
+    }
   }
-  return *this;
+  forget();
 }
 
-NetworkChangeConnection::~NetworkChangeConnection() {
-  disconnect();
-}
-
-void NetworkChangeConnection::disconnect() {
-  if (auto shared = shared_.lock()) shared->listeners.erase(id_);
+void HttpHold::forget() {
   shared_.reset();
   id_ = 0;
 }
 
-bool NetworkChangeConnection::connected() const {
+bool HttpHold::held() const {
   const auto shared = shared_.lock();
-  return shared && shared->listeners.count(id_) != 0;
+  if (!shared) return false;
+  return kind_ == HttpHoldKind::Request ? shared->transfers.count(id_) != 0
+                                        : shared->listeners.count(id_) != 0;
 }
+
+}  // namespace detail
 
 // --- client ----------------------------------------------------------------------------------
 

@@ -75,50 +75,72 @@ using HttpCallback = std::function<void(const HttpResult&)>;
 class HttpClient;
 struct HttpShared;
 
-/// The caller's hold on a request: destroying or cancelling it means the callback never runs.
-/// detach() lets the request finish without a holder (answers that are not read).
-class HttpRequestHandle {
- public:
-  HttpRequestHandle() = default;
-  HttpRequestHandle(HttpRequestHandle&& other) noexcept;
-  HttpRequestHandle& operator=(HttpRequestHandle&& other) noexcept;
-  HttpRequestHandle(const HttpRequestHandle&) = delete;
-  HttpRequestHandle& operator=(const HttpRequestHandle&) = delete;
-  ~HttpRequestHandle();
+namespace detail {
 
-  /// Stops the transfer; its callback will not run. Safe on an empty or finished handle.
-  void cancel();
-  /// Lets the request run on and deliver its result without this handle.
-  void detach();
-  /// Whether the request is still waiting for its result.
-  bool pending() const;
+/// What a move-only hold on an HttpClient's state stands for: a request or a listener.
+enum class HttpHoldKind { Request, Listener };
+
+/// The part the client's handles share: a weak reference to the client's state and the id of
+/// one entry in it. Moving hands the entry over; releasing (also on destruction or when moved
+/// onto) drops the entry while the client lives.
+class HttpHold {
+ public:
+  HttpHold(HttpHold&& other) noexcept;
+  HttpHold& operator=(HttpHold&& other) noexcept;
+  HttpHold(const HttpHold&) = delete;
+  HttpHold& operator=(const HttpHold&) = delete;
+  ~HttpHold();
+
+ protected:
+  explicit HttpHold(HttpHoldKind kind) : kind_(kind) {}
+  HttpHold(HttpHoldKind kind, std::weak_ptr<HttpShared> shared, uint64_t id)
+      : kind_(kind), shared_(std::move(shared)), id_(id) {}
+  /// Drops the entry (if the client still has it) and empties the hold.
+  void release();
+  /// Empties the hold and leaves the entry to the client.
+  void forget();
+  /// Whether the client still has the entry.
+  bool held() const;
 
  private:
-  friend class HttpClient;
-  HttpRequestHandle(std::weak_ptr<HttpShared> shared, uint64_t id)
-      : shared_(std::move(shared)), id_(id) {}
+  HttpHoldKind kind_;
   std::weak_ptr<HttpShared> shared_;
   uint64_t id_ = 0;
 };
 
-/// A registered network-change listener; destroying it unregisters.
-class NetworkChangeConnection {
+}  // namespace detail
+
+/// The caller's hold on a request: destroying or cancelling it means the callback never runs.
+/// detach() lets the request finish without a holder (answers that are not read).
+class HttpRequestHandle : public detail::HttpHold {
  public:
-  NetworkChangeConnection() = default;
-  NetworkChangeConnection(NetworkChangeConnection&& other) noexcept;
-  NetworkChangeConnection& operator=(NetworkChangeConnection&& other) noexcept;
-  NetworkChangeConnection(const NetworkChangeConnection&) = delete;
-  NetworkChangeConnection& operator=(const NetworkChangeConnection&) = delete;
-  ~NetworkChangeConnection();
-  void disconnect();
-  bool connected() const;
+  HttpRequestHandle() : HttpHold(detail::HttpHoldKind::Request) {}
+
+  /// Stops the transfer; its callback will not run. Safe on an empty or finished handle.
+  void cancel() { release(); }
+  /// Lets the request run on and deliver its result without this handle.
+  void detach() { forget(); }
+  /// Whether the request is still waiting for its result.
+  bool pending() const { return held(); }
+
+ private:
+  friend class HttpClient;
+  HttpRequestHandle(std::weak_ptr<HttpShared> shared, uint64_t id)
+      : HttpHold(detail::HttpHoldKind::Request, std::move(shared), id) {}
+};
+
+/// A registered network-change listener; destroying it unregisters.
+class NetworkChangeConnection : public detail::HttpHold {
+ public:
+  NetworkChangeConnection() : HttpHold(detail::HttpHoldKind::Listener) {}
+
+  void disconnect() { release(); }
+  bool connected() const { return held(); }
 
  private:
   friend class HttpClient;
   NetworkChangeConnection(std::weak_ptr<HttpShared> shared, uint64_t id)
-      : shared_(std::move(shared)), id_(id) {}
-  std::weak_ptr<HttpShared> shared_;
-  uint64_t id_ = 0;
+      : HttpHold(detail::HttpHoldKind::Listener, std::move(shared), id) {}
 };
 
 class HttpClient {

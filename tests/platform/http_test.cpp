@@ -283,6 +283,35 @@ TEST_F(Http, CallbackMayCancelAnotherFinishedRequest) {
   EXPECT_EQ(client_.pendingCount(), 0u);
 }
 
+TEST_F(Http, MovedHandlesCarryTheirRequestOrListener) {
+  HttpRequest bad;
+  bad.url = "file:///x";  // fails at once, delivered at the next pump
+  int first = 0, second = 0;
+  auto a = client_.send(bad, [&](const HttpResult&) { ++first; });
+  HttpRequestHandle b = std::move(a);
+  EXPECT_FALSE(a.pending()) << "a moved-from handle holds nothing";
+  EXPECT_TRUE(b.pending());
+  b = client_.send(bad, [&](const HttpResult&) { ++second; });  // cancels what b held
+  client_.pump();
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(second, 1);
+
+  int changes = 0;
+  NetworkChangeConnection kept;
+  {
+    auto connection = client_.onNetworkChange([&] { ++changes; });
+    kept = std::move(connection);
+  }
+  EXPECT_TRUE(kept.connected()) << "the listener outlives the moved-from connection";
+  client_.notifyNetworkChange();
+  client_.pump();
+  EXPECT_EQ(changes, 1);
+  kept = NetworkChangeConnection();
+  client_.notifyNetworkChange();
+  client_.pump();
+  EXPECT_EQ(changes, 1) << "moving an empty connection onto it disconnects";
+}
+
 TEST_F(Http, CallbackMayDestroyTheClient) {
   auto client = std::make_unique<HttpClient>();
   HttpRequest bad;
