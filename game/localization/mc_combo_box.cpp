@@ -183,22 +183,18 @@ void McComboBox::addLang(const std::shared_ptr<const LocLanguage>& lang) {
          },
          {}, guard())
       .detach();
-  msk->on(
-         events::MOUSE_OVER,
-         [weakBtn](events::Event&) {
-           if (auto b = weakBtn.lock(); b && b->currentFrame() != Frame(2))
-             b->gotoAndStop(Frame(2));
-         },
-         {}, btn->guard())
-      .detach();
-  msk->on(
-         events::MOUSE_OUT,
-         [weakBtn](events::Event&) {
-           if (auto b = weakBtn.lock(); b && b->currentFrame() != Frame(1))
-             b->gotoAndStop(Frame(1));
-         },
-         {}, btn->guard())
-      .detach();
+  // The pointer over the button shows its frame 2, leaving it frame 1.
+  const auto showFrameOn = [&](std::string_view type, Frame frame) {
+    msk->on(
+           type,
+           [weakBtn, frame](events::Event&) {
+             if (auto b = weakBtn.lock(); b && b->currentFrame() != frame) b->gotoAndStop(frame);
+           },
+           {}, btn->guard())
+        .detach();
+  };
+  showFrameOn(events::MOUSE_OVER, Frame(2));
+  showFrameOn(events::MOUSE_OUT, Frame(1));
 
   if (btn->flag()->timeline().frameOfLabel(lang->iconLabel)) {
     btn->flag()->gotoAndStop(lang->iconLabel);
