@@ -266,7 +266,7 @@ void Station::itemfuns1(ev::Event&) {
   const ItemSpec& s = spec(str);
   if (!hitsBowl(*it)) {
     // A portion stays on the finger until it is released over the target.
-    if (s.kind == ItemKind::Portion) return;
+    if (s.kind == ItemKind::Portion || s.missStaysOnFinger) return;
     it->stopDrag();
     it->removeEventListener(ev::MOUSE_UP, this, &Station::itemfuns1);
     // The return begins with this same release: slot emptied, flight home, offered on arrival.

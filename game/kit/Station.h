@@ -54,6 +54,9 @@ struct ItemSpec {
   Vec offer;  ///< where the item enters (0.5 s, to scale 1)
   DropAdvance advance = DropAdvance::PlayOn;
   bool enters = true;  ///< false: offered where it stands
+  /// A release off the target leaves the item on the finger (always so for portions) instead of
+  /// sending it home.
+  bool missStaysOnFinger = false;
   /// Portion kind: the carried clip's instance name, the source's frame while out, the portion's
   /// frame while carried and when it comes back.
   std::string portionClip;
