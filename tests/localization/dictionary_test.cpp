@@ -4,13 +4,13 @@
 #include <string>
 
 #include "game/localization/localization_dictionary.h"
-#include "log_capture.h"
 #include "tests/engine/case_name.h"
+#include "tests/engine/log_capture.h"
 
 namespace game::localization {
 namespace {
 
-using testing::LogCapture;
+using cooking::test::LogCapture;
 using namespace std::string_literals;
 
 constexpr char kBom[] = "\xEF\xBB\xBF";
@@ -67,8 +67,8 @@ TEST(LocalizationDictionary, MissingEqualsSignReportsItsLineNumber) {
   LocalizationDictionary dic;
   LogCapture log;
   dic.parseAndFillDic("// head\r\nA1=x\r\n\r\nB1=y\r\n\r\n/ c\r\nno equals here\r\nC1=z\r\n");
-  ASSERT_EQ(log.lines.size(), 1u);
-  EXPECT_EQ(log.lines[0], "[!!!LOCALISATION ERROR!!!] sign '=' not exist in line:7");
+  ASSERT_EQ(log.debug.size(), 1u);
+  EXPECT_EQ(log.debug[0], "[!!!LOCALISATION ERROR!!!] sign '=' not exist in line:7");
   EXPECT_EQ(dic.getTxt("C1"), "z");  // parsing goes on after the bad line
 }
 
@@ -89,9 +89,9 @@ TEST(LocalizationDictionary, MissingTextWritesDiagnosticEveryLookup) {
   EXPECT_EQ(dic.getTxt("ABSENT"), std::nullopt);
   EXPECT_EQ(dic.getTxt("EMPTY"), "");
   EXPECT_EQ(dic.getTxt("EMPTY"), "");
-  ASSERT_EQ(log.lines.size(), 3u);
-  EXPECT_EQ(log.lines[0], "[!!!LOCALISATION ERROR!!!] ::getTxt text is absent: ABSENT");
-  EXPECT_EQ(log.lines[1], "[!!!LOCALISATION ERROR!!!] ::getTxt text is absent: EMPTY");
+  ASSERT_EQ(log.debug.size(), 3u);
+  EXPECT_EQ(log.debug[0], "[!!!LOCALISATION ERROR!!!] ::getTxt text is absent: ABSENT");
+  EXPECT_EQ(log.debug[1], "[!!!LOCALISATION ERROR!!!] ::getTxt text is absent: EMPTY");
 }
 
 TEST(LocalizationDictionary, FallbackAnswersMissingAndEmptyTexts) {
@@ -102,9 +102,9 @@ TEST(LocalizationDictionary, FallbackAnswersMissingAndEmptyTexts) {
   EXPECT_EQ(dic.getTxt("HERE"), "own");
   EXPECT_EQ(dic.getTxt("EMPTY"), "from fallback");
   EXPECT_EQ(dic.getTxt("ABSENT"), "also");
-  log.lines.clear();
+  log.debug.clear();
   EXPECT_EQ(dic.getTxt("NOWHERE"), std::nullopt);
-  EXPECT_EQ(log.lines.size(), 2u);  // one line from each dictionary
+  EXPECT_EQ(log.debug.size(), 2u);  // one line from each dictionary
 }
 
 TEST(LocalizationDictionary, HostileBytesNeverBreakParsing) {

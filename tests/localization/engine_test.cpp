@@ -112,7 +112,7 @@ TEST_F(EngineTest, MissingTextShowsItsIdBetweenMarksInTheCaseMode) {
   auto tf = field(0, 0, 400, 40);
   loc.locText(tf, "IDS_TR_X", 1, true, CASE_LOW);
   EXPECT_EQ(tf->text(), "!!!ids_tr_x!!!");
-  EXPECT_EQ(log_.lines.back(), "[!!!LOCALISATION ERROR!!!] ::getTxt text is absent: IDS_TR_X");
+  EXPECT_EQ(log_.debug.back(), "[!!!LOCALISATION ERROR!!!] ::getTxt text is absent: IDS_TR_X");
 }
 
 TEST_F(EngineTest, CaseUpFirstCapitalisesTheFirstLetterAfterPunctuation) {
@@ -276,8 +276,8 @@ TEST_F(EngineTest, ZenlarkCasesWordsItsOwnWayAndHasNoPicker) {
   loc.locText(b, "IDS_TR_LEAVE", 1, true, CASE_UP_FIRST);
   EXPECT_EQ(a->text(), "Tap Here");
   EXPECT_EQ(b->text(), "¿salir del juego?");  // the first word is "¿salir": its first is "¿"
-  EXPECT_NE(std::find(log_.lines.begin(), log_.lines.end(), "[LocalizationZenlark v1.73]"),
-            log_.lines.end());
+  EXPECT_NE(std::find(log_.debug.begin(), log_.debug.end(), "[LocalizationZenlark v1.73]"),
+            log_.debug.end());
 }
 
 TEST_F(EngineTest, ZenlarkFollowsTheEntryTheGameStored) {

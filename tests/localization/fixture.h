@@ -17,7 +17,7 @@
 #include "engine/time/runtime.h"
 #include "game/localization/localization.h"
 #include "game/localization/utf8.h"
-#include "log_capture.h"
+#include "tests/engine/log_capture.h"
 
 namespace game::localization::testing {
 
@@ -92,7 +92,7 @@ class LocalizationWorld : public ::testing::Test {
   }
 
   engine::Runtime rt_;
-  LogCapture log_;
+  cooking::test::LogCapture log_;
   GridLayout layout_;
 
  private:

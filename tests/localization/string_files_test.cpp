@@ -9,8 +9,8 @@
 #include "game/localization/localization_dictionary.h"
 #include "game/localization/translate_table.h"
 #include "game/localization/utf8.h"
-#include "log_capture.h"
 #include "tests/engine/case_name.h"
+#include "tests/engine/log_capture.h"
 
 namespace game::localization {
 
@@ -77,11 +77,11 @@ TEST_P(StringFile, FollowsTheFormatAndHoldsEveryText) {
   EXPECT_EQ(expected.size(), allowed.size()) << path << ": keys missing";
 
   LocalizationDictionary dic;
-  testing::LogCapture log;
+  cooking::test::LogCapture log;
   dic.parseAndFillDic(decodeStringFile(bytes));
   EXPECT_EQ(dic.size(), expected.size());
   for (const auto& [key, value] : expected) EXPECT_EQ(dic.getTxt(key), value) << path << " " << key;
-  EXPECT_TRUE(log.lines.empty()) << path << ": " << log.lines.front();
+  EXPECT_TRUE(log.debug.empty()) << path << ": " << log.debug.front();
 }
 
 INSTANTIATE_TEST_SUITE_P(Game, StringFile, ::testing::ValuesIn(kLanguageEntries),

@@ -12,6 +12,7 @@
 #include "engine/platform/json.h"
 #include "loopback_server.h"
 #include "tests/engine/case_name.h"
+#include "tests/engine/log_capture.h"
 
 namespace {
 using namespace engine::platform;
@@ -328,17 +329,15 @@ TEST_F(Http, CallbackMayDestroyTheClient) {
   EXPECT_FALSE(b.pending());
 }
 
-class EventRecorder : public engine::log::Sink {
- public:
-  void debugLine(std::string_view line) override { debug += std::string(line) + "\n"; }
-  void eventLine(std::string_view json) override { events += std::string(json) + "\n"; }
-  std::string debug;
-  std::string events;
-};
+// The lines of a log, each ended by a line feed.
+std::string joined(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& line : lines) out += line + "\n";
+  return out;
+}
 
 TEST_F(Http, EveryRequestIsLoggedWithSecretsMasked) {
-  EventRecorder recorder;
-  engine::log::setSink(&recorder);
+  cooking::test::LogCapture capture;
   HttpRequest get;
   get.url = server_.url("/nothing-here");
   get.query = {{"key", "0123456789abcdef"}, {"udid", "device-42"}, {"install", "true"}};
@@ -350,12 +349,12 @@ TEST_F(Http, EveryRequestIsLoggedWithSecretsMasked) {
   post.url = server_.url("/form");
   post.form = {{"id_game", "17"}, {"device_id", "device-42"}};
   fetch(client_, post);
-  engine::log::setSink(nullptr);
-  EXPECT_NE(recorder.events.find("key=***&udid=***&install=true"), std::string::npos)
-      << recorder.events;
-  EXPECT_NE(recorder.events.find("id_game=17&device_id=***"), std::string::npos) << recorder.events;
-  EXPECT_NE(recorder.events.find("\"method\":\"POST\""), std::string::npos);
-  for (const std::string* log : {&recorder.events, &recorder.debug}) {
+  const std::string events = joined(capture.events);
+  const std::string debug = joined(capture.debug);
+  EXPECT_NE(events.find("key=***&udid=***&install=true"), std::string::npos) << events;
+  EXPECT_NE(events.find("id_game=17&device_id=***"), std::string::npos) << events;
+  EXPECT_NE(events.find("\"method\":\"POST\""), std::string::npos);
+  for (const std::string* log : {&events, &debug}) {
     EXPECT_EQ(log->find("0123456789abcdef"), std::string::npos) << *log;
     EXPECT_EQ(log->find("device-42"), std::string::npos) << *log;
   }

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/log/log.h"
+#include "tests/engine/log_capture.h"
 
 namespace sound_test {
 
@@ -23,14 +23,6 @@ struct ListedSound {
 std::vector<ListedSound> listedSounds();
 
 /// Keeps every line while installed.
-class CaptureSink : public engine::log::Sink {
- public:
-  CaptureSink() { engine::log::setSink(this); }
-  ~CaptureSink() override { engine::log::setSink(nullptr); }
-  void debugLine(std::string_view line) override { debug.emplace_back(line); }
-  void eventLine(std::string_view json) override { events.emplace_back(json); }
-  std::vector<std::string> debug;
-  std::vector<std::string> events;
-};
+using CaptureSink = cooking::test::LogCapture;
 
 }  // namespace sound_test
