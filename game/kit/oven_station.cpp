@@ -260,8 +260,12 @@ void OvenStation::timer() {
   if (field) field->setVisible(true);
   tcount_ -= 1;
   if (field) field->setText(std::to_string(tcount_));
-  engine::log::event("countdown", {{"value", tcount_}});
-  if (tcount_ > 0) return;
+  if (tcount_ > 0) {
+    engine::log::event("countdown", {{"shows", tcount_}});
+    return;
+  }
+  // The 0 is hidden at once: the player sees the last number, then the hint at the switch.
+  engine::log::event("countdown", {{"ended", true}});
   tcount_ = params_.countFrom;
   if (auto* root = rootOf(*this)) root->stopCommon();
   if (field) field->setVisible(false);
