@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -93,62 +95,117 @@ void ours(benchmark::State& state, bool software) {
   state.SetLabel(target.video().rendererName());
 }
 
-void baseline(benchmark::State& state, bool software) {
-  const std::string assets = assetDir();
-  ScreenshotWriter target("", assets, software);
-  SDL_Renderer* r = target.view().canvas().renderer();
-  BusyScreen screen(assets);  // only for the symbol files and the same pictures
-  // The same pictures as plain textures: background, sprite, text lines.
-  auto textureOf = [&](const media::Image& image) {
-    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+// The same pictures as plain textures (background, sprite, text lines), drawn the plain way, with
+// the sampling our renderer uses (smooth on the GPU, nearest on the software renderer), so both
+// draw pictures of the same quality; `nearest` forces SDL's default nearest sampling.
+class PlainScene {
+ public:
+  PlainScene(SDL_Renderer* r, const std::string& assets, BusyScreen& screen,
+             media::TextEngine& text, bool nearest)
+      : r_(r), scaleMode_(nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear) {
+    const auto* bgSymbol = screen.rt.symbols().find(kBackground);
+    const auto* spriteSymbol = screen.rt.symbols().find(kSprite);
+    const media::Image bgImage =
+        media::SvgDocument::load(assets + "/" + bgSymbol->file).rasterize(1);
+    sprite_ = media::SvgDocument::load(assets + "/" + spriteSymbol->file).rasterize(1);
+    bg_ = textureOf(bgImage);
+    spriteTexture_ = textureOf(sprite_);
+    bgRect_ = {int(bgImage.originX), int(bgImage.originY), bgImage.width, bgImage.height};
+    for (int i = 0; i < kTexts; ++i) {
+      display::TextFormat f;
+      f.size = 24;
+      f.bold = true;
+      const auto laid = text.layoutPlain("Caption number " + std::to_string(i + 1), f, 0);
+      media::TextRenderOptions o;
+      o.boxWidth = 400, o.boxHeight = 40;
+      const media::Image img = text.render(laid, 1, o);
+      texts_.push_back(textureOf(img));
+      textRects_.push_back({20 + (i % 2) * 640, 700 - (i / 2) * 40, img.width, img.height});
+    }
+  }
+  ~PlainScene() {
+    for (SDL_Texture* t : texts_) SDL_DestroyTexture(t);
+    SDL_DestroyTexture(bg_);
+    SDL_DestroyTexture(spriteTexture_);
+  }
+  void draw(int frame) {
+    SDL_SetRenderDrawColor(r_, 255, 255, 255, 255);
+    SDL_RenderClear(r_);
+    SDL_RenderCopy(r_, bg_, nullptr, &bgRect_);
+    for (int i = 0; i < kSprites; ++i) {
+      const SDL_FRect dst{float(40 + (i % 20) * 62 + sprite_.originX),
+                          float(60 + (i / 20) * 70 + sprite_.originY), float(sprite_.width),
+                          float(sprite_.height)};
+      const SDL_FPoint centre{-sprite_.originX, -sprite_.originY};
+      SDL_SetTextureAlphaMod(spriteTexture_, Uint8((0.5 + (i % 5) * 0.1) * 255));
+      SDL_RenderCopyExF(r_, spriteTexture_, nullptr, &dst, i * 7 + frame, &centre, SDL_FLIP_NONE);
+    }
+    for (int i = 0; i < kTexts; ++i) SDL_RenderCopy(r_, texts_[i], nullptr, &textRects_[i]);
+    SDL_RenderPresent(r_);
+    finish(r_);
+  }
+
+ private:
+  SDL_Texture* textureOf(const media::Image& image) {
+    SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                        image.width, image.height);
     SDL_UpdateTexture(t, nullptr, image.pixels.data(), image.width * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, scaleMode_);
     return t;
-  };
-  const auto* bgSymbol = screen.rt.symbols().find(kBackground);
-  const auto* spriteSymbol = screen.rt.symbols().find(kSprite);
-  const media::Image bgImage = media::SvgDocument::load(assets + "/" + bgSymbol->file).rasterize(1);
-  const media::Image spriteImage =
-      media::SvgDocument::load(assets + "/" + spriteSymbol->file).rasterize(1);
-  SDL_Texture* bg = textureOf(bgImage);
-  SDL_Texture* sprite = textureOf(spriteImage);
-  std::vector<SDL_Texture*> texts;
-  std::vector<SDL_Rect> textRects;
-  for (int i = 0; i < kTexts; ++i) {
-    display::TextFormat f;
-    f.size = 24;
-    f.bold = true;
-    const auto laid =
-        target.view().text().layoutPlain("Caption number " + std::to_string(i + 1), f, 0);
-    media::TextRenderOptions o;
-    o.boxWidth = 400, o.boxHeight = 40;
-    const media::Image img = target.view().text().render(laid, 1, o);
-    texts.push_back(textureOf(img));
-    textRects.push_back({20 + (i % 2) * 640, 700 - (i / 2) * 40, img.width, img.height});
   }
-  const SDL_Rect bgRect{int(bgImage.originX), int(bgImage.originY), bgImage.width, bgImage.height};
+  SDL_Renderer* r_;
+  SDL_ScaleMode scaleMode_;
+  media::Image sprite_;
+  SDL_Texture* bg_ = nullptr;
+  SDL_Texture* spriteTexture_ = nullptr;
+  SDL_Rect bgRect_{};
+  std::vector<SDL_Texture*> texts_;
+  std::vector<SDL_Rect> textRects_;
+};
+
+void baseline(benchmark::State& state, bool software, bool nearest = false) {
+  const std::string assets = assetDir();
+  ScreenshotWriter target("", assets, software);
+  BusyScreen screen(assets);
+  PlainScene plain(target.view().canvas().renderer(), assets, screen, target.view().text(),
+                   software || nearest);
+  int frame = 0;
+  for (auto _ : state) plain.draw(++frame);
+  state.SetLabel(target.video().rendererName());
+}
+
+// Both programs in turn on one renderer, frame by frame, so that the load of the machine weighs
+// on both alike: the counters give each one's mean frame and the ratio.
+void interleaved(benchmark::State& state, bool software, bool nearest = false) {
+  using Clock = std::chrono::steady_clock;
+  const std::string assets = assetDir();
+  ScreenshotWriter target("", assets, software);
+  BusyScreen screen(assets);
+  display::setTextLayout(&target.view().text());
+  PlainScene plain(target.view().canvas().renderer(), assets, screen, target.view().text(),
+                   software || nearest);
+  SDL_Renderer* r = target.view().canvas().renderer();
+  double oursMs = 0, plainMs = 0;
   int frame = 0;
   for (auto _ : state) {
     ++frame;
-    SDL_SetRenderDrawColor(r, 255, 255, 255, 255);
-    SDL_RenderClear(r);
-    SDL_RenderCopy(r, bg, nullptr, &bgRect);
-    for (int i = 0; i < kSprites; ++i) {
-      const SDL_FRect dst{float(40 + (i % 20) * 62 + spriteImage.originX),
-                          float(60 + (i / 20) * 70 + spriteImage.originY), float(spriteImage.width),
-                          float(spriteImage.height)};
-      const SDL_FPoint centre{-spriteImage.originX, -spriteImage.originY};
-      SDL_SetTextureAlphaMod(sprite, Uint8((0.5 + (i % 5) * 0.1) * 255));
-      SDL_RenderCopyExF(r, sprite, nullptr, &dst, i * 7 + frame, &centre, SDL_FLIP_NONE);
-    }
-    for (int i = 0; i < kTexts; ++i) SDL_RenderCopy(r, texts[i], nullptr, &textRects[i]);
+    const auto t0 = Clock::now();
+    screen.step(frame);
+    target.view().draw(screen.rt, kStageWidth, kStageHeight);
     SDL_RenderPresent(r);
+    target.view().canvas().endFrame();
     finish(r);
+    const auto t1 = Clock::now();
+    plain.draw(frame);
+    const auto t2 = Clock::now();
+    oursMs += std::chrono::duration<double, std::milli>(t1 - t0).count();
+    plainMs += std::chrono::duration<double, std::milli>(t2 - t1).count();
   }
-  for (SDL_Texture* t : texts) SDL_DestroyTexture(t);
-  SDL_DestroyTexture(bg);
-  SDL_DestroyTexture(sprite);
+  display::setTextLayout(nullptr);
+  state.counters["ours_ms"] = oursMs / std::max(1, frame);
+  state.counters["plain_ms"] = plainMs / std::max(1, frame);
+  state.counters["ratio"] = plainMs > 0 ? oursMs / plainMs : 0;
   state.SetLabel(target.video().rendererName());
 }
 
@@ -168,6 +225,19 @@ BENCHMARK(BM_Frame_Baseline_GL)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_Frame_Ours_GL)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_Frame_Baseline_Software)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_Frame_Ours_Software)->Unit(benchmark::kMillisecond)->MinTime(2);
+void BM_Frame_Interleaved_GL(benchmark::State& s) {
+  interleaved(s, false);
+}
+void BM_Frame_Interleaved_Software(benchmark::State& s) {
+  interleaved(s, true);
+}
+// Against SDL's default nearest sampling (cheaper on a software GPU such as llvmpipe).
+void BM_Frame_Interleaved_GL_NearestBaseline(benchmark::State& s) {
+  interleaved(s, false, true);
+}
+BENCHMARK(BM_Frame_Interleaved_GL)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_Frame_Interleaved_GL_NearestBaseline)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_Frame_Interleaved_Software)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 void BM_RasterizeFullScreenSvg(benchmark::State& state) {
   const std::string assets = assetDir();

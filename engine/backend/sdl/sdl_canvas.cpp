@@ -13,7 +13,8 @@ namespace {
 bool sameQuads(const std::vector<Quad>& a, const std::vector<Quad>& b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
-    if (a[i].texture != b[i].texture || a[i].blend != b[i].blend) return false;
+    if (a[i].texture != b[i].texture || a[i].blend != b[i].blend || a[i].exact != b[i].exact)
+      return false;
     if (std::memcmp(a[i].v, b[i].v, sizeof a[i].v) != 0) return false;
   }
   return true;
@@ -103,6 +104,9 @@ void SdlCanvas::addImage(DrawList& list, const std::shared_ptr<const media::Imag
   const Uint8 a = Uint8(std::clamp(alpha, 0.0, 1.0) * 255 + 0.5);
   Quad q;
   q.texture = tex;
+  const double texel = 1.0 / image->scale;
+  q.exact =
+      m.b == 0 && m.c == 0 && std::abs(m.a * texel - 1) < 1e-3 && std::abs(m.d * texel - 1) < 1e-3;
   const double corners[4][4] = {{x0, y0, 0, 0}, {x1, y0, 1, 0}, {x1, y1, 1, 1}, {x0, y1, 0, 1}};
   for (int i = 0; i < 4; ++i) {
     const display::Point p = m.apply(corners[i][0], corners[i][1]);
@@ -157,19 +161,23 @@ void SdlCanvas::draw(const DrawList& list) {
   }
   size_t i = 0;
   while (i < list.quads.size()) {
-    SDL_Texture* tex = list.quads[i].texture;
-    const SDL_BlendMode blend = list.quads[i].blend;
+    const Quad& first = list.quads[i];
     vertices_.clear();
     indices_.clear();
-    for (; i < list.quads.size() && list.quads[i].texture == tex && list.quads[i].blend == blend;
+    for (; i < list.quads.size() && list.quads[i].texture == first.texture &&
+           list.quads[i].blend == first.blend && list.quads[i].exact == first.exact;
          ++i) {
       const int base = int(vertices_.size());
       vertices_.insert(vertices_.end(), list.quads[i].v, list.quads[i].v + 4);
       for (int k : kCorner) indices_.push_back(base + k);
     }
-    SDL_SetTextureBlendMode(tex, blend);
-    SDL_RenderGeometry(renderer_, tex, vertices_.data(), int(vertices_.size()), indices_.data(),
-                       int(indices_.size()));
+    SDL_SetTextureBlendMode(first.texture, first.blend);
+    const SDL_ScaleMode wanted = first.exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    SDL_ScaleMode mode = SDL_ScaleModeLinear;
+    SDL_GetTextureScaleMode(first.texture, &mode);
+    if (mode != wanted) SDL_SetTextureScaleMode(first.texture, wanted);
+    SDL_RenderGeometry(renderer_, first.texture, vertices_.data(), int(vertices_.size()),
+                       indices_.data(), int(indices_.size()));
   }
 }
 
@@ -210,6 +218,7 @@ Quad SdlCanvas::quadAt(SDL_Texture* texture, const SDL_Rect& r, SDL_BlendMode bl
   Quad q;
   q.texture = texture;
   q.blend = blend;
+  q.exact = true;  // layers are made at the size they are drawn
   const float x0 = float(r.x), y0 = float(r.y), x1 = float(r.x + r.w), y1 = float(r.y + r.h);
   const float corners[4][4] = {{x0, y0, 0, 0}, {x1, y0, 1, 0}, {x1, y1, 1, 1}, {x0, y1, 0, 1}};
   for (int i = 0; i < 4; ++i) {

@@ -23,6 +23,9 @@ struct Quad {
   SDL_Texture* texture = nullptr;
   SDL_Vertex v[4];  ///< top-left, top-right, bottom-right, bottom-left
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  /// Drawn unrotated at one texel per pixel: sampled nearest (sharp, and cheaper on a software
+  /// GPU).
+  bool exact = false;
 };
 
 /// Quads in painting order, back to front.
