@@ -37,6 +37,8 @@ class Timers {
     now_ = nowMs;
     turn_ = turn;
   }
+  /// Expires when these timers are destroyed (a ScopedTimer that outlives them does nothing).
+  events::Guard guard() const { return lifetime_.guard(); }
 
  private:
   struct Entry {
@@ -54,18 +56,22 @@ class Timers {
   uint64_t nextId_ = 1;
   uint64_t running_ = 0;  ///< id of the timer whose callback runs
   bool runningCancelled_ = false;
+  events::Lifetime lifetime_;
 };
 
-/// Cancels its timer when destroyed. Move-only.
+/// Cancels its timer when destroyed, unless the timers are gone by then. Move-only.
 class ScopedTimer {
  public:
   ScopedTimer() = default;
-  ScopedTimer(Timers& timers, TimerId id) : timers_(&timers), id_(id) {}
-  ScopedTimer(ScopedTimer&& o) noexcept : timers_(o.timers_), id_(o.id_) { o.id_ = 0; }
+  ScopedTimer(Timers& timers, TimerId id) : timers_(&timers), alive_(timers.guard()), id_(id) {}
+  ScopedTimer(ScopedTimer&& o) noexcept : timers_(o.timers_), alive_(o.alive_), id_(o.id_) {
+    o.id_ = 0;
+  }
   ScopedTimer& operator=(ScopedTimer&& o) noexcept {
     if (this != &o) {
       cancel();
       timers_ = o.timers_;
+      alive_ = o.alive_;
       id_ = o.id_;
       o.id_ = 0;
     }
@@ -73,13 +79,14 @@ class ScopedTimer {
   }
   ~ScopedTimer() { cancel(); }
   void cancel() {
-    if (timers_ && id_) timers_->cancel(id_);
+    if (timers_ && id_ && alive_.alive()) timers_->cancel(id_);
     id_ = 0;
   }
   TimerId id() const { return id_; }
 
  private:
-  Timers* timers_ = nullptr;
+  Timers* timers_ = nullptr;  // used only while alive_ says the timers still exist
+  events::Guard alive_;
   TimerId id_ = 0;
 };
 

@@ -65,6 +65,24 @@ TEST(Timers, IntervalCancelsItselfAndGuardsDropDeadOwners) {
   EXPECT_FALSE(rt.timers().cancel(0));
 }
 
+TEST(Timers, ScopedTimerCancelsAndMayOutliveItsTimers) {
+  Runtime rt;
+  int runs = 0;
+  {
+    ScopedTimer scoped(rt.timers(), rt.timers().setTimeout(10, [&] { ++runs; }));
+  }
+  rt.advance(50);
+  EXPECT_EQ(runs, 0) << "a scoped timer is cancelled when it goes";
+
+  ScopedTimer outliving;
+  {
+    Timers timers;
+    outliving = ScopedTimer(timers, timers.setTimeout(10, [] {}));
+  }
+  outliving.cancel();  // its timers are gone: nothing is touched (AddressSanitizer watches)
+  EXPECT_EQ(outliving.id(), 0u);
+}
+
 struct EaseCase {
   const char* name;
   Easing fn;
