@@ -44,7 +44,18 @@ Runtime::~Runtime() {
   graveyard_.clear();
   stage_.reset();
   hooks_->clear();
-  if (g_current == this) g_current = previous_;
+  // Leave the chain of live runtimes, also when runtimes end out of creation order, so that no
+  // runtime is left pointing at this one.
+  if (g_current == this) {
+    g_current = previous_;
+  } else {
+    for (Runtime* r = g_current; r; r = r->previous_) {
+      if (r->previous_ == this) {
+        r->previous_ = previous_;
+        break;
+      }
+    }
+  }
 }
 
 Runtime& Runtime::current() {

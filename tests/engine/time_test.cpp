@@ -83,6 +83,16 @@ TEST(Timers, ScopedTimerCancelsAndMayOutliveItsTimers) {
   EXPECT_EQ(outliving.id(), 0u);
 }
 
+TEST(RuntimeChain, RuntimesMayEndOutOfCreationOrder) {
+  Runtime* const outer = Runtime::currentOrNull();
+  auto first = std::make_unique<Runtime>();
+  auto second = std::make_unique<Runtime>();
+  first.reset();
+  EXPECT_EQ(Runtime::currentOrNull(), second.get());
+  second.reset();
+  EXPECT_EQ(Runtime::currentOrNull(), outer) << "not the runtime that ended first";
+}
+
 struct EaseCase {
   const char* name;
   Easing fn;
