@@ -117,6 +117,43 @@ TEST_F(ServeStep, DoneIsOutOfReachBeforeTheFirstOptionAndStartsBitingOnce) {
   EXPECT_EQ(root->part<Clip>("dis_screen")->currentFrame(), Frame(7));
 }
 
+TEST_F(ServeStep, PanelComesInOnceAndDecorationsStayThroughNext) {
+  build();
+  tapObj(*cup(1));
+  advance(2900);
+  EXPECT_FALSE(s->find("panel.c1")->mouseEnabled()) << "still on its way in";
+  advance(200);
+  EXPECT_TRUE(s->find("panel.c1")->mouseEnabled());
+  EXPECT_DOUBLE_EQ(s->getChildByName("panel")->x(), 105);
+  category(1);
+  option(3);
+  advance(1100);
+  tapObj(*s->getChildByName("next_bt"));
+  EXPECT_FALSE(s->find("panel.c1")->mouseEnabled());
+  advance(2100);  // the return: cups home, the cup hint back
+  EXPECT_TRUE(s->getChildByName("hint_ani1")->visible());
+  EXPECT_DOUBLE_EQ(cup(1)->x(), 500);
+  // A later choice arms the categories at once.
+  tapObj(*cup(2));
+  EXPECT_TRUE(s->find("panel.c1")->mouseEnabled());
+  advance(1100);
+  category(2);
+  option(1);
+  advance(1100);
+  done();
+  EXPECT_EQ(layer(1, 1)->currentFrame(), Frame(4));
+  EXPECT_EQ(layer(2, 2)->currentFrame(), Frame(2));
+  advance(600);
+  for (int n = 1; n <= 3; ++n) EXPECT_TRUE(s->find("mc.cup" + std::to_string(n))) << n;
+  press(450, 50);
+  press(450, 50);
+  press(450, 50);
+  advance(1500);
+  EXPECT_EQ(layer(1, 1)->currentFrame(), Frame(4));
+  EXPECT_EQ(layer(2, 2)->currentFrame(), Frame(2));
+  for (int n = 1; n <= 3; ++n) EXPECT_DOUBLE_EQ(s->find("mc.cup" + std::to_string(n))->alpha(), 1);
+}
+
 struct BiteCase {
   double x, y;
   bool counts;
