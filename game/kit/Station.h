@@ -199,7 +199,6 @@ class Station : public engine::display::Clip {
   engine::events::Connection mixDown_, mixUp_, mixTick_, mixDeactivate_, gestureTap_, gestureAcc_;
   int mixEnd_ = 0;  ///< where the current mixing pass ends
   bool handOverScheduled_ = false;
-  int handOverFrame_ = 0;
 };
 
 /// The number after `prefix` in an instance name ("item12", "item" gives 12); 0 when the name has
