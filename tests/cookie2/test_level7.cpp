@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cookie2_fixture.h"
+#include "game/ads/Chartboost.h"
 
 namespace cookie2_test {
 namespace {
@@ -243,10 +244,33 @@ TEST_P(DoneDuringNext, NothingDecoratesAgainAfterDone) {
 INSTANTIATE_TEST_SUITE_P(InTheFirstAndSecondSecond, DoneDuringNext,
                          ::testing::Values(500.0, 1500.0));
 
-class EndScreenAds : public ServeStep, public ::testing::WithParamInterface<bool> {};
+/// The second network with one interstitial that may be cached; counts what is shown.
+class CountingNetwork : public game::ads::ChartboostNetwork {
+ public:
+  explicit CountingNetwork(bool cached) : cached_(cached) {}
+  bool hasInterstitial(std::string_view location) const override {
+    return cached_ && location == game::ads::Chartboost::DEFAULT_LOCATION;
+  }
+  void showInterstitial(std::string_view location) override { shown.emplace_back(location); }
+  std::vector<std::string> shown;
 
-TEST_P(EndScreenAds, InterstitialFlagOnlyWithTheExtension) {
-  build(GetParam());
+ private:
+  bool cached_;
+};
+
+struct AdCase {
+  bool supported, started, cached;
+  bool flag;    ///< chartBoostInterstitial afterwards
+  int showsAt;  ///< interstitials shown at the default location
+};
+
+class EndScreenAds : public ServeStep, public ::testing::WithParamInterface<AdCase> {};
+
+TEST_P(EndScreenAds, InterstitialOnlyWithTheExtensionAndACachedAd) {
+  const AdCase c = GetParam();
+  build(c.supported);
+  auto network = std::make_shared<CountingNetwork>(c.cached);
+  if (c.started) root->chartBoost = std::make_shared<game::ads::Chartboost>(network);
   decorated();
   done();
   advance(600);
@@ -255,10 +279,16 @@ TEST_P(EndScreenAds, InterstitialFlagOnlyWithTheExtension) {
   press(500, 100);
   advance(900);
   EXPECT_EQ(count("endscreen"), 1u);
-  EXPECT_EQ(root->chartBoostInterstitial, GetParam());
+  EXPECT_EQ(root->chartBoostInterstitial, c.flag);
+  EXPECT_EQ(int(network->shown.size()), c.showsAt);
+  root->chartBoost.reset();
 }
 
-INSTANTIATE_TEST_SUITE_P(SupportedOrNot, EndScreenAds, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Table, EndScreenAds,
+                         ::testing::Values(AdCase{false, true, true, false, 0},
+                                           AdCase{true, false, true, true, 0},
+                                           AdCase{true, true, false, true, 0},
+                                           AdCase{true, true, true, true, 1}));
 
 TEST_F(ServeStep, AgainIsTakenOnceAndReturnsToTheTitleWithTheMusicUnchanged) {
   build();
