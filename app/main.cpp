@@ -15,6 +15,7 @@
 #ifdef COOKING_WITH_SHELL
 #include "game/ads/AdSetup.h"
 #include "game/shell/Mainclass.h"
+#include "game/promotion/construct/zenlark_ui.h"
 #include "game/shell/shell_services.h"
 #endif
 #ifdef COOKING_WITH_COOKIE
@@ -113,6 +114,8 @@ int main(int argc, char** argv) {
   engine::backend::demo::registerClasses(rt.classes());
 #ifdef COOKING_WITH_SHELL
   game::shell::Mainclass::registerClasses(rt.classes());
+  // The promotion SDK's banners and more-games panel, and its placeholder clip "Zenlark".
+  game::promotion::useZenlarkUi(&rt.classes());
 #endif
 #ifdef COOKING_WITH_COOKIE
   game::cookie::registerClasses(rt.classes());

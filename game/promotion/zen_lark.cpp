@@ -122,6 +122,7 @@ struct State final : PromotionUiHost {
   // --- PromotionUiHost
   PromoService& service() override { return *promoService; }
   int64_t masterId() const override { return master_id; }
+  std::string gameKey() const override { return key.empty() ? PromotionUiHost::gameKey() : key; }
   std::string deviceId() const override { return udid ? *udid : "null"; }
   bool appDeactivated() const override { return appDeactivatedNow; }
   void moreAppClicked(const MoreAppsEntry& entry) override;
