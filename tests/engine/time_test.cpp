@@ -75,10 +75,9 @@ TEST(Timers, ScopedTimerCancelsAndMayOutliveItsTimers) {
   EXPECT_EQ(runs, 0) << "a scoped timer is cancelled when it goes";
 
   ScopedTimer outliving;
-  {
-    Timers timers;
-    outliving = ScopedTimer(timers, timers.setTimeout(10, [] {}));
-  }
+  auto timers = std::make_unique<Timers>();
+  outliving = ScopedTimer(*timers, timers->setTimeout(10, [] {}));
+  timers.reset();
   outliving.cancel();  // its timers are gone: nothing is touched (AddressSanitizer watches)
   EXPECT_EQ(outliving.id(), 0u);
 }
