@@ -303,30 +303,32 @@ void DecorateServe::clickfun2(Event& e) {
   slide("done_bt", params_.doneIn.x, params_.doneIn.y);
 }
 
+void DecorateServe::putBack(std::function<void()> then) {
+  if (auto cup = food(str1_)) tweens().to(cup, 1, {{Prop::ScaleX, cax_}, {Prop::ScaleY, cay_}});
+  if (auto plate = part("plate")) {
+    tweens().to(plate, 1, {{Prop::ScaleX, plx_}, {Prop::ScaleY, ply_}},
+                {.onComplete = std::move(then), .guard = guard()});
+  }
+}
+
 void DecorateServe::nextfun(Event&) {
   if (done_) return;
   playSound("click");
   showCupHint(false);
-  if (auto cup = food(str1_)) tweens().to(cup, 1, {{Prop::ScaleX, cax_}, {Prop::ScaleY, cay_}});
-  if (auto plate = part("plate")) {
-    tweens().to(plate, 1, {{Prop::ScaleX, plx_}, {Prop::ScaleY, ply_}},
-                {.onComplete =
-                     [this] {
-                       for (int n = 1; n <= foodCount(); ++n) {
-                         auto f = food(n);
-                         if (!f) continue;
-                         const auto& at = params_.foodStart[size_t(n - 1)];
-                         engine::time::TweenOptions o;
-                         if (n == foodCount()) {
-                           o.onComplete = [this] { eventAdd(); };
-                           o.guard = guard();
-                         }
-                         tweens().to(f, 1, {{Prop::X, at.x}, {Prop::Y, at.y}, {Prop::Alpha, 1}}, o);
-                       }
-                       slide("panel1", params_.optionPanelBack.x, params_.optionPanelBack.y);
-                     },
-                 .guard = guard()});
-  }
+  putBack([this] {
+    for (int n = 1; n <= foodCount(); ++n) {
+      auto f = food(n);
+      if (!f) continue;
+      const auto& at = params_.foodStart[size_t(n - 1)];
+      engine::time::TweenOptions o;
+      if (n == foodCount()) {
+        o.onComplete = [this] { eventAdd(); };
+        o.guard = guard();
+      }
+      tweens().to(f, 1, {{Prop::X, at.x}, {Prop::Y, at.y}, {Prop::Alpha, 1}}, o);
+    }
+    slide("panel1", params_.optionPanelBack.x, params_.optionPanelBack.y);
+  });
   slide("next_bt", params_.nextBack.x, params_.nextBack.y);
   armCategories(false);
   armOptions(false);
@@ -340,25 +342,19 @@ void DecorateServe::donefun(Event&) {
   done_ = true;
   setTimeout(params_.biteDelayMs, [this] { eatFun(); });
   playSound("fireworks");
-  if (auto cup = food(str1_)) tweens().to(cup, 1, {{Prop::ScaleX, cax_}, {Prop::ScaleY, cay_}});
-  if (auto plate = part("plate")) {
-    tweens().to(plate, 1, {{Prop::ScaleX, plx_}, {Prop::ScaleY, ply_}},
-                {.onComplete =
-                     [this] {
-                       for (int n = 1; n <= foodCount(); ++n) {
-                         auto f = food(n);
-                         if (!f) continue;
-                         const auto& at = params_.foodStart[size_t(n - 1)];
-                         f->setPosition(at.x, at.y);
-                         // Eaten food stays hidden until the end screen shows it.
-                         if (!eaten_) tweens().to(f, 1, {{Prop::Alpha, 1}});
-                       }
-                       if (auto again = part("again_btn")) {
-                         if (!againTaken_) armButton(*again, &DecorateServe::againFun, true);
-                       }
-                     },
-                 .guard = guard()});
-  }
+  putBack([this] {
+    for (int n = 1; n <= foodCount(); ++n) {
+      auto f = food(n);
+      if (!f) continue;
+      const auto& at = params_.foodStart[size_t(n - 1)];
+      f->setPosition(at.x, at.y);
+      // Eaten food stays hidden until the end screen shows it.
+      if (!eaten_) tweens().to(f, 1, {{Prop::Alpha, 1}});
+    }
+    if (auto again = part("again_btn")) {
+      if (!againTaken_) armButton(*again, &DecorateServe::againFun, true);
+    }
+  });
   if (auto p = part("panel")) tweens().to(p, 1, {{Prop::X, params_.panelOutX}});
   if (auto p = part("panel1")) tweens().to(p, 1, {{Prop::X, params_.optionPanelOutX}});
   if (auto p = part("done_bt")) tweens().to(p, 1, {{Prop::Y, params_.doneOutY}, {Prop::Alpha, 0}});

@@ -5,6 +5,7 @@
 // tables of DecorateParams plus their clip data.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -108,6 +109,9 @@ class DecorateServe : public engine::display::Clip {
   std::shared_ptr<engine::display::Clip> clipPart(std::string_view name) const;
   void armButton(engine::display::DisplayObject& b,
                  void (DecorateServe::*tap)(engine::events::Event&), bool on);
+  /// The chosen food and the plate scale back in 1 s; `then` runs when the plate's tween ends
+  /// (never, when a later tween of the plate takes it over).
+  void putBack(std::function<void()> then);
   void armFood(bool on);
   /// Arms or disarms the buttons `c1`... of a panel.
   void armPanel(std::string_view panelName, int buttons,
