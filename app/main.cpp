@@ -1,6 +1,8 @@
 // The game's entry point. Without options it opens the window and runs the game; with
 // --headless it runs a script on the virtual clock as fast as the CPU allows (docs/harness.md).
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -11,11 +13,16 @@
 #include "engine/backend/sdl/sdl_backend.h"
 #include "engine/display/stage.h"
 #include "engine/log/log.h"
+#include "engine/media/text_engine.h"
+#include "engine/platform/device.h"
+#include "engine/platform/storage.h"
 #include "engine/time/runtime.h"
 #ifdef COOKING_WITH_SHELL
 #include "game/ads/AdSetup.h"
 #include "game/shell/Mainclass.h"
 #include "game/promotion/construct/zenlark_ui.h"
+#include "game/promotion/extension/device_id_extension.h"
+#include "game/promotion/utils/path.h"
 #include "game/shell/shell_services.h"
 #endif
 #ifdef COOKING_WITH_COOKIE
@@ -37,6 +44,10 @@ struct Options {
   std::string ads = "none";  // none | standin | fake:<script> (game/ads/AdSetup.h)
   bool verbose = false;
   int autoplay = 0;  // a mode to play by the autoplayer (--autoplay MODE)
+  std::string storage;   // folder of the saved data (headless default: a fresh temporary one)
+  std::string language;  // device language tag, e.g. "de" or "zh-TW"
+  std::string promoHost;  // base address of the promotion service
+  std::string deviceId;   // the device-id extension: desktop | none | fixed:<id>
 };
 
 void usage() {
@@ -44,7 +55,9 @@ void usage() {
                "usage: cooking [--assets DIR] [--root NAME] [--ads none|standin|fake:SCRIPT]\n"
                "       cooking --headless --script FILE [--log FILE] [--assets DIR] [--root NAME]\n"
                "               [--screenshots DIR] [--verbose]\n"
-               "       cooking --headless --autoplay MODE [--log FILE] [--assets DIR]\n");
+               "       cooking --headless --autoplay MODE [--log FILE] [--assets DIR]\n"
+               "common: [--storage DIR] [--language TAG] [--promo-host URL]\n"
+               "        [--device-id desktop|none|fixed:ID]\n");
 }
 
 bool parse(int argc, char** argv, Options& o) {
@@ -82,6 +95,14 @@ bool parse(int argc, char** argv, Options& o) {
       o.autoplay = mode[0] - '0';
     } else if (a == "--ads") {
       if (!value(o.ads)) return false;
+    } else if (a == "--storage") {
+      if (!value(o.storage)) return false;
+    } else if (a == "--language") {
+      if (!value(o.language)) return false;
+    } else if (a == "--promo-host") {
+      if (!value(o.promoHost)) return false;
+    } else if (a == "--device-id") {
+      if (!value(o.deviceId)) return false;
     } else {
       std::fprintf(stderr, "cooking: unknown option %s\n", a.c_str());
       return false;
@@ -94,6 +115,21 @@ bool parse(int argc, char** argv, Options& o) {
   return true;
 }
 
+// A temporary folder made for one run and removed with everything in it at the end.
+struct ScratchFolder {
+  std::filesystem::path path;
+  bool make() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "cooking-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) return false;
+    path = tmpl;
+    return true;
+  }
+  ~ScratchFolder() {
+    std::error_code ec;
+    if (!path.empty()) std::filesystem::remove_all(path, ec);
+  }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -102,6 +138,26 @@ int main(int argc, char** argv) {
     usage();
     return 2;
   }
+  // Headless runs never touch the player's saved data: unless --storage names a folder, they keep
+  // it in a fresh temporary folder that is removed at the end.
+  ScratchFolder scratch;
+  if (!opt.storage.empty()) {
+    engine::platform::setStorageConfig(engine::platform::storageConfigUnder(opt.storage));
+  } else if (opt.headless) {
+    if (!scratch.make()) {
+      std::fprintf(stderr, "cooking: cannot make a temporary folder for the saved data\n");
+      return 2;
+    }
+    engine::platform::setStorageConfig(engine::platform::storageConfigUnder(scratch.path));
+  }
+  if (!opt.language.empty()) engine::platform::overrideLanguage(opt.language);
+#ifdef COOKING_WITH_SHELL
+  if (!opt.promoHost.empty()) game::promotion::Path::setBase(opt.promoHost);
+  if (!opt.deviceId.empty() && !game::promotion::DeviceIdService::configure(opt.deviceId)) {
+    std::fprintf(stderr, "cooking: --device-id takes desktop, none or fixed:ID\n");
+    return 2;
+  }
+#endif
   engine::Runtime rt;
   std::unique_ptr<engine::backend::LogRecorder> recorder;
   if (opt.headless) {
@@ -151,6 +207,13 @@ int main(int argc, char** argv) {
     return backend.run();
   }
 
+  // Headless runs measure text with the same font engine as the window, so fitted texts and
+  // layouts agree with what a player sees.
+  engine::media::TextEngine textEngine(opt.assets + "/fonts");
+  engine::display::setTextLayout(&textEngine);
+  struct ResetTextLayout {
+    ~ResetTextLayout() { engine::display::setTextLayout(nullptr); }
+  } resetTextLayout;
   engine::backend::HeadlessDriver driver(rt);
   std::unique_ptr<engine::backend::sdl::ScreenshotWriter> shots;
   driver.setScreenshotHook([&](const std::string& name) {
