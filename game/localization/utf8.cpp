@@ -1,32 +1,13 @@
 #include "game/localization/utf8.h"
 
+#include "engine/platform/utf8.h"
+
 namespace game::localization::utf8 {
 
 CodePoint decodeAt(std::string_view text, size_t pos) {
-  const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char b0 = byte(pos);
-  if (b0 < 0x80) return {b0, 1};
-  size_t len = 0;
-  char32_t cp = 0;
-  char32_t min = 0;
-  if ((b0 & 0xE0) == 0xC0) {
-    len = 2, cp = b0 & 0x1F, min = 0x80;
-  } else if ((b0 & 0xF0) == 0xE0) {
-    len = 3, cp = b0 & 0x0F, min = 0x800;
-  } else if ((b0 & 0xF8) == 0xF0) {
-    len = 4, cp = b0 & 0x07, min = 0x10000;
-  } else {
-    return {U'\uFFFD', 1};
-  }
-  if (pos + len > text.size()) return {U'\uFFFD', 1};
-  for (size_t i = 1; i < len; ++i) {
-    const unsigned char b = byte(pos + i);
-    if ((b & 0xC0) != 0x80) return {U'\uFFFD', 1};
-    cp = (cp << 6) | (b & 0x3F);
-  }
-  // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
-  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return {U'\uFFFD', 1};
-  return {cp, len};
+  const auto decoded = engine::platform::utf8::decode(text, pos);
+  if (decoded.size == 0) return {U'\uFFFD', 1};
+  return {decoded.value, decoded.size};
 }
 
 void append(std::string& out, char32_t cp) {
