@@ -46,6 +46,7 @@ struct Options {
   int autoplay = 0;  // a mode to play by the autoplayer (--autoplay MODE)
   std::string storage;   // folder of the saved data (headless default: a fresh temporary one)
   std::string language;  // device language tag, e.g. "de" or "zh-TW"
+  std::string platform;  // the platform the game believes it runs on, e.g. "Android"
   std::string promoHost;  // base address of the promotion service
   std::string deviceId;   // the device-id extension: desktop | none | fixed:<id>
 };
@@ -56,7 +57,7 @@ void usage() {
                "       cooking --headless --script FILE [--log FILE] [--assets DIR] [--root NAME]\n"
                "               [--screenshots DIR] [--verbose]\n"
                "       cooking --headless --autoplay MODE [--log FILE] [--assets DIR]\n"
-               "common: [--storage DIR] [--language TAG] [--promo-host URL]\n"
+               "common: [--storage DIR] [--language TAG] [--platform NAME] [--promo-host URL]\n"
                "        [--device-id desktop|none|fixed:ID]\n");
 }
 
@@ -99,6 +100,8 @@ bool parse(int argc, char** argv, Options& o) {
       if (!value(o.storage)) return false;
     } else if (a == "--language") {
       if (!value(o.language)) return false;
+    } else if (a == "--platform") {
+      if (!value(o.platform)) return false;
     } else if (a == "--promo-host") {
       if (!value(o.promoHost)) return false;
     } else if (a == "--device-id") {
@@ -151,6 +154,7 @@ int main(int argc, char** argv) {
     engine::platform::setStorageConfig(engine::platform::storageConfigUnder(scratch.path));
   }
   if (!opt.language.empty()) engine::platform::overrideLanguage(opt.language);
+  if (!opt.platform.empty()) engine::platform::overridePlatform(opt.platform);
 #ifdef COOKING_WITH_SHELL
   if (!opt.promoHost.empty()) game::promotion::Path::setBase(opt.promoHost);
   if (!opt.deviceId.empty() && !game::promotion::DeviceIdService::configure(opt.deviceId)) {
