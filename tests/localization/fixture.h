@@ -18,6 +18,7 @@
 #include "game/localization/localization.h"
 #include "game/localization/utf8.h"
 #include "tests/engine/log_capture.h"
+#include "tests/platform/temp_storage.h"
 
 namespace game::localization::testing {
 
@@ -49,11 +50,6 @@ class GridLayout : public engine::display::TextLayout {
 class LocalizationWorld : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("loc-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++));
-    std::filesystem::remove_all(folder_);
-    engine::platform::setStorageConfig(engine::platform::storageConfigUnder(folder_));
-    engine::platform::KeyValueObject::dropCachedObjects();
     engine::platform::overrideLanguage("en");
     engine::display::setTextLayout(&layout_);
     setScreenSize(1280, 768);
@@ -63,7 +59,6 @@ class LocalizationWorld : public ::testing::Test {
     setScreenSizeSource(nullptr);
     engine::platform::resetDeviceOverrides();
     engine::platform::KeyValueObject::dropCachedObjects();
-    std::filesystem::remove_all(folder_);
   }
 
   static void setScreenSize(double w, double h) {
@@ -91,16 +86,10 @@ class LocalizationWorld : public ::testing::Test {
     return tf;
   }
 
+  cooking::test::TempStorage storage_;  // first made, last gone
   engine::Runtime rt_;
   cooking::test::LogCapture log_;
   GridLayout layout_;
-
- private:
-  static int& counter() {
-    static int n = 0;
-    return n;
-  }
-  std::filesystem::path folder_;
 };
 
 }  // namespace game::localization::testing

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -15,7 +16,9 @@ class TempStorage {
  public:
   TempStorage() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string leaf = "platform-" + std::string(info->test_suite_name()) + "-" + info->name();
+    // The process id keeps runs of the same test in other build folders apart.
+    std::string leaf = "storage-" + std::to_string(::getpid()) + "-" +
+                       std::string(info->test_suite_name()) + "-" + info->name();
     for (char& c : leaf) {
       if (c == '/') c = '_';
     }
