@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <set>
 #include <optional>
 #include <random>
 #include <vector>
@@ -116,6 +117,12 @@ class Player {
       if (closeDialogs(*root)) continue;
       const std::string label = root->currentLabel();
       if (label == "startpage") {
+        if (lastLev_ > 0 && lastLev_ == game::shell::lastStepOf(mode_)) {
+          result_.ok = true;
+          result_.reason = "mode " + std::to_string(mode_) +
+                           ": played to the end screen and back to the title";
+          return result_;
+        }
         tapNamed(*root, "play_btn");
       } else if (label == "levelslect") {
         tapNamed(*root, "mode" + std::to_string(mode_));
@@ -305,8 +312,38 @@ class Player {
       cooldown_ = 3;
       return;
     }
+    if (buttonTurn(screen)) return;
+    if (gesture == Gesture::Tap) {
+      // A tap hint with no hand to follow (a bite): tap where nothing else answers.
+      tap(emptySpot());
+      cooldown_ = 8;
+      return;
+    }
     shopTurn(screen);
   }
+
+  /// Screens without a hint hand that offer buttons (decorating, the end screen): tap each shown,
+  /// armed button in view once, in the order the screen holds them.
+  bool buttonTurn(const ObjPtr& screen) {
+    std::vector<ObjPtr> found;
+    collect(
+        screen, [](const DisplayObject& o) { return o.handCursor() && o.mouseEnabled(); }, found);
+    for (const auto& o : found) {
+      if (!shown(*o)) continue;
+      const P at = centreOf(*o);
+      if (at.x < 0 || at.x > 1280 || at.y < 0 || at.y > 768) continue;
+      const std::string key = o->path();
+      if (!tapped_.insert(key).second) continue;
+      tap(at);
+      engine::log::event("autoplay", {{"op", "button"}, {"on", key}});
+      if (o->name() == "again_btn") againTapped_ = true;
+      cooldown_ = 40;
+      return true;
+    }
+    return false;
+  }
+  std::set<std::string> tapped_;
+  bool againTapped_ = false;
 
   static P tipOf(const DisplayObject& hand) {
     auto g = hand.localToGlobal({0, 0});
