@@ -1,13 +1,10 @@
 #include "game/localization/utf8.h"
 
-#include "engine/platform/utf8.h"
-
 namespace game::localization::utf8 {
 
 CodePoint decodeAt(std::string_view text, size_t pos) {
   const auto decoded = engine::platform::utf8::decode(text, pos);
-  if (decoded.size == 0) return {U'\uFFFD', 1};
-  return {decoded.value, decoded.size};
+  return decoded.size ? decoded : CodePoint{U'\uFFFD', 1};
 }
 
 void append(std::string& out, char32_t cp) {

@@ -7,15 +7,15 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/utf8.h"
+
 namespace game::localization::utf8 {
 
-/// One decoded code point and the bytes it took. Invalid bytes decode as U+FFFD, one byte each.
-struct CodePoint {
-  char32_t value = 0;
-  size_t size = 0;
-};
+/// One decoded code point and the bytes it took.
+using CodePoint = engine::platform::utf8::Decoded;
 
-/// Decodes the code point starting at byte `pos` of `text` (pos < text.size()).
+/// Decodes the code point starting at byte `pos` of `text` (pos < text.size()). Bytes that are
+/// not UTF-8 decode as U+FFFD, one byte each, so the size is never 0.
 CodePoint decodeAt(std::string_view text, size_t pos);
 
 /// Appends the UTF-8 form of `cp` to `out`.
