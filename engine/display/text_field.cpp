@@ -21,6 +21,11 @@ void TextField::setHtmlText(std::string html, std::string plain) {
   invalidate();
 }
 
+void TextField::setStyleSheet(std::string css) {
+  css_ = std::move(css);
+  invalidate();
+}
+
 void TextField::setFormat(const TextFormat& f) {
   format_ = f;
   invalidate();
@@ -57,10 +62,15 @@ void TextField::setWordWrap(bool v) {
   invalidate();
 }
 
+float TextField::wrapWidth() const {
+  if (!wordWrap_ || !multiline_) return 0;
+  return std::max(1.0f, float(fieldW_) - 4);
+}
+
 const TextMetrics& TextField::metrics() const {
   if (!laidOut_) {
-    float wrap = (wordWrap_ && multiline_) ? float(fieldW_) : 0.f;
-    metrics_ = textLayout().layout(text_, format_, wrap);
+    metrics_ = isHtml() ? textLayout().layoutHtml(html_, format_, wrapWidth(), css_)
+                        : textLayout().layout(text_, format_, wrapWidth());
     laidOut_ = true;
   }
   return metrics_;

@@ -24,6 +24,9 @@ class TextField : public DisplayObject {
   const std::string& htmlText() const { return html_; }
   void setHtmlText(std::string html, std::string plain = {});
   bool isHtml() const { return !html_.empty(); }
+  /// Rules that style the HTML text, e.g. "a { font-weight: bold; color: #00C26F; }".
+  const std::string& styleSheet() const { return css_; }
+  void setStyleSheet(std::string css);
 
   const TextFormat& format() const { return format_; }
   void setFormat(const TextFormat& f);
@@ -40,13 +43,16 @@ class TextField : public DisplayObject {
 
   bool multiline() const { return multiline_; }
   void setMultiline(bool v);
-  /// Wraps at the box width (only when multiline).
+  /// Wraps inside the box (only when multiline).
   bool wordWrap() const { return wordWrap_; }
   void setWordWrap(bool v);
+  /// The width lines wrap at: the box less the 2-unit inset on each side the text is drawn
+  /// with; 0 when the field does not wrap.
+  float wrapWidth() const;
   bool selectable() const { return selectable_; }
   void setSelectable(bool v) { selectable_ = v; }
 
-  /// Size of the laid-out text.
+  /// Size of the laid-out text (the HTML text when there is one).
   double textWidth() const;
   double textHeight() const;
   int numLines() const;
@@ -59,6 +65,7 @@ class TextField : public DisplayObject {
   void invalidate() { laidOut_ = false; }
   std::string text_;
   std::string html_;
+  std::string css_;
   TextFormat format_;
   double fieldW_ = 100, fieldH_ = 100;
   bool multiline_ = false;

@@ -72,6 +72,19 @@ std::vector<std::string> splitWords(std::string_view text) {
   return words;
 }
 
+// How far a text's glyphs reach below the font's descent, in pixels (SDL_ttf grows its surface
+// by that much at the bottom).
+int belowDescent(TTF_Font* font, std::string_view text) {
+  int lowest = 0;
+  for (size_t i = 0; i < text.size();) {
+    int miny = 0;
+    if (TTF_GlyphMetrics32(font, Uint32(decodeUtf8(text, i)), nullptr, nullptr, &miny, nullptr,
+                           nullptr) == 0)
+      lowest = std::min(lowest, miny);
+  }
+  return std::max(0, TTF_FontDescent(font) - lowest);
+}
+
 }  // namespace
 
 SpanStyle styleOf(const display::TextFormat& format) {
@@ -270,15 +283,21 @@ RichLayout TextEngine::layoutRich(const std::vector<TextSpan>& spans, display::T
       }
       std::reverse(runs.begin(), runs.end());
     }
+    // The line box comes from the Latin face of each run's style, whatever the script: faces
+    // such as Noto Sans Arabic declare twice the Latin line height per point, and a caption
+    // fitted to its box would otherwise come out smaller in those scripts. Glyphs sit on the
+    // line's baseline; render() keeps ink that reaches beyond the box.
     float descent = 0;
     for (PlacedRun& run : runs) {
-      const float h = metricsOf(run.style, run.script, run.text, &run.ascent);
+      metricsOf(run.style, run.script, run.text, &run.ascent);
+      float boxAscent = 0;
+      const float boxHeight = metricsOf(run.style, Script::Latin, {}, &boxAscent);
       run.face = faceFor(out.styles[run.style].font, run.script, cjkFace);
       run.x = line.width;
       run.width = float(measure(out.styles[run.style], run.script, cjkFace, run.text));
       line.width += run.width;
-      line.ascent = std::max(line.ascent, run.ascent);
-      descent = std::max(descent, h - run.ascent);
+      line.ascent = std::max(line.ascent, boxAscent);
+      descent = std::max(descent, boxHeight - boxAscent);
     }
     if (runs.empty()) {
       const float h = metricsOf(emptyStyle, Script::Latin, {}, &line.ascent);
@@ -325,16 +344,18 @@ Image TextEngine::render(const RichLayout& laid, float scale, const TextRenderOp
   const float boxH = options.boxHeight > 0 ? options.boxHeight : laid.height + 2 * options.gutter;
   const float top = std::clamp(options.visibleTop, 0.0f, boxH);
   const float bottom = std::clamp(options.visibleBottom, top, boxH);
-  const float pad = std::max(options.outlineWidth,
-                             std::max(std::abs(options.shadowDx), std::abs(options.shadowDy)));
-  const int padPx = int(std::ceil(pad * scale));
-  Image layer(int(std::ceil(boxW * scale)) + 2 * padPx,
-              int(std::ceil((bottom - top) * scale)) + 2 * padPx);
-  layer.scale = scale;
-  layer.originX = -padPx / scale;
-  layer.originY = top - padPx / scale;
-  if (layer.empty()) return layer;
+  const int bandH = int(std::ceil((bottom - top) * scale));
+  const int boxWPx = int(std::ceil(boxW * scale));
+  if (boxWPx <= 0 || bandH <= 0) return {};
 
+  // The runs' glyphs, placed in pixels from the band's top-left corner.
+  struct Glyphs {
+    Image image;
+    int x, y;
+    float opacity;
+  };
+  std::vector<Glyphs> drawn;
+  int inkTop = 0, inkBottom = bandH;
   const float textW = boxW - 2 * options.gutter;
   for (size_t i = 0; i < laid.lines.size(); ++i) {
     const LaidLine& line = laid.lines[i];
@@ -354,6 +375,7 @@ Image TextEngine::render(const RichLayout& laid, float scale, const TextRenderOp
       SDL_FreeSurface(surface);
       if (!argb) continue;
       Image glyphs(argb->w, argb->h);
+      int firstInk = argb->h, lastInk = -1;
       SDL_LockSurface(argb);
       for (int yy = 0; yy < argb->h; ++yy) {
         const auto* row = reinterpret_cast<const uint32_t*>(
@@ -362,16 +384,41 @@ Image TextEngine::render(const RichLayout& laid, float scale, const TextRenderOp
           uint8_t* d = glyphs.at(xx, yy);
           d[0] = uint8_t(row[xx] >> 16), d[1] = uint8_t(row[xx] >> 8), d[2] = uint8_t(row[xx]);
           d[3] = uint8_t(row[xx] >> 24);
+          if (d[3]) firstInk = std::min(firstInk, yy), lastInk = yy;
         }
       }
       SDL_UnlockSurface(argb);
-      const float baseline = lineTop + line.ascent;
-      const int dx = int(std::lround((left + run.x) * scale)) + padPx;
-      const int dy = int(std::lround((baseline - top) * scale)) - TTF_FontAscent(font) + padPx;
-      compositeOver(layer, glyphs, dx, dy, float(style.color >> 24) / 255.0f);
       SDL_FreeSurface(argb);
+      // SDL_ttf grows the surface upwards for glyphs above the font's ascent (accented
+      // capitals), so the baseline lies that much lower in it.
+      const int grownTop =
+          std::max(0, glyphs.height - TTF_FontHeight(font) - belowDescent(font, run.text));
+      const float baseline = lineTop + line.ascent;
+      const int dx = int(std::lround((left + run.x) * scale));
+      const int dy = int(std::lround((baseline - top) * scale)) - TTF_FontAscent(font) - grownTop;
+      if (lastInk >= 0) {
+        inkTop = std::min(inkTop, dy + firstInk);
+        inkBottom = std::max(inkBottom, dy + lastInk + 1);
+      }
+      drawn.push_back({std::move(glyphs), dx, dy, float(style.color >> 24) / 255.0f});
     }
   }
+
+  // Ink that reaches above or below the box (marks of Thai and Devanagari, tall Arabic forms) is
+  // kept rather than cut off, plus room for the outline and the shadow; scrolled text and the
+  // edges of a band inside a tall box stay cut.
+  if (top > 0 || options.scrollY > 0) inkTop = 0;
+  if (bottom < boxH) inkBottom = bandH;
+  const float pad = std::max(options.outlineWidth,
+                             std::max(std::abs(options.shadowDx), std::abs(options.shadowDy)));
+  const int padPx = int(std::ceil(pad * scale));
+  const int growTop = padPx - inkTop, growBottom = inkBottom - bandH + padPx;
+  Image layer(boxWPx + 2 * padPx, bandH + growTop + growBottom);
+  layer.scale = scale;
+  layer.originX = -padPx / scale;
+  layer.originY = top - growTop / scale;
+  for (const Glyphs& g : drawn)
+    compositeOver(layer, g.image, g.x + padPx, g.y + growTop, g.opacity);
   if (options.outlineWidth <= 0 && (options.shadowColor >> 24) == 0) return layer;
 
   // Captions: an outline (the text's alpha grown by the outline width) and a drop shadow under it.

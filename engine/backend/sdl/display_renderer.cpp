@@ -24,9 +24,6 @@ float axisScale(const Matrix& m) {
   return float(std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)));
 }
 
-// The link style of HTML text fields (the game's one style sheet).
-constexpr const char* kLinkStyle = "a { font-weight: bold; color: #00C26F; }";
-
 }  // namespace
 
 DisplayRenderer::DisplayRenderer(SdlCanvas& canvas, media::TextEngine& text,
@@ -188,7 +185,8 @@ void DisplayRenderer::addText(const DisplayObject& object, const Matrix& m, doub
   }
   if (bottom <= top) return;
   const display::TextFormat& f = field.format();
-  std::string signature = field.isHtml() ? "H" + field.htmlText() : "T" + field.text();
+  std::string signature =
+      field.isHtml() ? "H" + field.styleSheet() + '|' + field.htmlText() : "T" + field.text();
   signature += '|' + f.font + '|' + std::to_string(f.size) + '|' + std::to_string(f.bold) + '|' +
                std::to_string(f.color) + '|' + std::to_string(int(f.align)) + '|' +
                std::to_string(f.leading) + '|' + std::to_string(field.fieldWidth()) + '|' +
@@ -204,8 +202,7 @@ void DisplayRenderer::addText(const DisplayObject& object, const Matrix& m, doub
     // textHeight and numLines report always agree.
     media::RichLayout laid;
     if (field.isHtml()) {
-      const float wrap = field.multiline() && field.wordWrap() ? float(field.fieldWidth()) : 0.0f;
-      laid = text_.layoutHtmlRich(field.htmlText(), f, wrap, kLinkStyle);
+      laid = text_.layoutHtmlRich(field.htmlText(), f, field.wrapWidth(), field.styleSheet());
     } else {
       std::string lines;
       const auto& measured = field.metrics().lines;
