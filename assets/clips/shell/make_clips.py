@@ -195,7 +195,10 @@ root.place("shell.loadbar", "loadbar", first=1, last=1, x=320, y=560)
 root.place("shell.txt.loader", "Loader_txt", first=1, last=1, x=440, y=440)
 root.place("shell.b.play_btn", "play_btn", first=2, last=2, x=640, y=330)
 root.place("shell.privacy_btn", "privacy_btn", first=2, last=2, x=90, y=690)
-root.place("shell.language_chooser", "language", first=2, last=2, x=1090, y=700)
+# Scaled up for small fingers, and far enough left that the three-column grid of 26 languages
+# that opens above it stays on the stage.
+root.place("shell.language_chooser", "language", first=2, last=2, x=880, y=690, scaleX=1.5,
+           scaleY=1.5)
 for n in range(1, 7):
     x = [340, 640, 940][(n - 1) % 3]
     y = 190 if n <= 3 else 490
