@@ -52,7 +52,8 @@ Showcase addShowcase(Container& parent) {
   Showcase out;
 
   // SVG art with the hover glow.
-  auto button = std::make_shared<Shape>("shell/play_btn");
+  auto button = std::make_shared<Container>();
+  button->addChild(std::make_shared<Shape>("shell/play_btn"));
   button->setName("glowItem");
   button->setPosition(110, 190);
   button->setScale(0.5);
@@ -101,6 +102,8 @@ Showcase addShowcase(Container& parent) {
   auto windowMask = std::make_shared<Shape>();
   windowMask->fillRect({20, 500, 330, 260}, 0xFFFFFFFF);
   window->setMask(windowMask);
+  window->setMouseChildren(false);  // the page lies far beyond its window
+  window->setMouseEnabled(false);
   parent.addChild(window);
   out.page = {20, 500, 330, 260};
 
@@ -141,9 +144,12 @@ Showcase addShowcase(Container& parent) {
   auto biteMask = std::make_shared<Bitmap>(1280, 768, 0xFFFFFFFF);
   biteMask->eraseCircle(1055, 650, 40);
   biteMask->setMouseEnabled(false);
-  parent.addChild(food);
-  parent.addChild(biteMask);  // in the tree, yet used as a mask it is not drawn
+  auto plate = std::make_shared<Container>();
+  plate->setMouseEnabled(false);
+  plate->addChild(food);
+  plate->addChild(biteMask);  // in the tree, yet used as a mask it is not drawn
   food->setMask(biteMask);
+  parent.addChild(plate);
   out.bite = {1055 - 20, 650 - 20, 40, 40};
   out.bitten = {1055 + 60, 650 - 10, 20, 20};
   return out;
@@ -160,7 +166,7 @@ class Panel : public Container {
  public:
   Panel() {
     auto s = std::make_shared<Shape>();
-    s->fillRect({0, 0, Stage::kWidth, Stage::kHeight}, 0xFFFFF4DC);
+    s->fillRect({0, 0, Stage::kWidth, Stage::kHeight}, 0xFFB8DDF0);
     addChild(s);
     setMouseChildren(false);
   }
@@ -181,6 +187,7 @@ class Scene : public Clip {
     addChild(status_);
     auto showcase = std::make_shared<Container>();
     showcase->setName("showcase");
+    showcase->setMouseEnabled(false);  // only the glowing button takes input
     parts_ = addShowcase(*showcase);
     addChildAt(showcase, 1);
     // The glow follows the pointer.

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/display/text_field.h"
+
 namespace engine::media {
 namespace {
 
@@ -197,6 +199,91 @@ TEST(TextEngine, MissingFontIsAnErrorNamingTheFile) {
               std::string::npos)
         << e.what();
   }
+}
+
+TEST(TextEngine, EveryScriptHasTheLatinLineHeightAtOneSize) {
+  // Fitted captions come out alike in every language only when a line's height does not depend
+  // on the script (Noto Sans Arabic declares about twice the Latin height per point).
+  for (const char* font : {"caption", "sans"})
+    for (float size : {14.0f, 30.0f}) {
+      const float latin = engine().layout("Yes", format(size, true, font), 0).height;
+      for (const char* text : {"نعم", "ใช่ ปั้", "हाँ नहीं", "はい", "是", "예", "Да", "Yes نعم"})
+        EXPECT_FLOAT_EQ(engine().layout(text, format(size, true, font), 0).height, latin)
+            << font << " " << size << " " << text;
+    }
+}
+
+TEST(TextEngine, InkAboveAndBelowTheLineBoxIsDrawn) {
+  // Thai stacked marks, Devanagari vowel signs and accented capitals rise above the Latin line
+  // box; a box that just holds the lines must still show all of their ink.
+  for (const char* text : {"ปั้ญ ฎฏ", "हिन्दी बनाएँ", "ÁÉÖ gjp", "نعم لا"}) {
+    const RichLayout laid = engine().layoutPlain(text, format(40), 0);
+    TextRenderOptions tight;
+    tight.gutter = 0;
+    tight.boxWidth = laid.width + 40;
+    tight.boxHeight = laid.height;
+    TextRenderOptions roomy = tight;
+    roomy.gutter = 40;
+    roomy.boxHeight = laid.height + 80;
+    const int inTight = countOpaque(engine().render(laid, 1, tight));
+    EXPECT_GT(inTight, 0) << text;
+    EXPECT_EQ(inTight, countOpaque(engine().render(laid, 1, roomy))) << text;
+  }
+  // Accented capitals sit on the same baseline as plain letters.
+  const RichLayout plain = engine().layoutPlain("A", format(40), 0);
+  const RichLayout accent = engine().layoutPlain("Á", format(40), 0);
+  auto lowestInk = [](const Image& image) {
+    for (int y = image.height; y-- > 0;)
+      for (int x = 0; x < image.width; ++x)
+        if (image.alphaAt(x, y) > 128) return y + image.originY * image.scale;
+    return -1.0f;
+  };
+  EXPECT_NEAR(lowestInk(engine().render(accent, 1, {})), lowestInk(engine().render(plain, 1, {})),
+              1);
+}
+
+struct FieldFixture : ::testing::Test {
+  FieldFixture() { display::setTextLayout(&engine()); }
+  ~FieldFixture() override { display::setTextLayout(nullptr); }
+};
+
+using TextFieldLayout = FieldFixture;
+
+TEST_F(TextFieldLayout, WrappedLinesStayInsideTheInset) {
+  // The text is drawn 2 units in from each side, so lines wrap at the width less 4.
+  auto field = std::make_shared<display::TextField>();
+  field->setFormat(format(20));
+  field->setMultiline(true);
+  field->setWordWrap(true);
+  const std::string text = "Mix the flour and the sugar, then add two eggs and stir well";
+  for (double width : {120.0, 200.0, 333.0}) {
+    field->setFieldSize(width, 400);
+    field->setText(text);
+    EXPECT_GT(field->numLines(), 1) << width;
+    for (const auto& line : field->metrics().lines)
+      EXPECT_LE(line.width, width - 4) << width << ": " << line.text;
+    // A line that fills the box exactly but not its inset goes to the next line.
+    const float words = engine().layout("Mix the", format(20), 0).width;
+    field->setFieldSize(words + 2, 400);
+    field->setText("Mix the");
+    EXPECT_EQ(field->numLines(), 2);
+  }
+}
+
+TEST_F(TextFieldLayout, HtmlTextIsLaidOutAsHtmlWithTheFieldsStyleSheet) {
+  auto field = std::make_shared<display::TextField>();
+  display::TextFormat f = format(20, false, "sans");
+  field->setFormat(f);
+  field->setFieldSize(600, 400);
+  const std::string html = "<p>one</p><p>two <a href='https://x.org'>a long link</a></p>";
+  field->setHtmlText(html);
+  ASSERT_EQ(field->numLines(), 2);  // the markup is not measured as text
+  EXPECT_EQ(field->metrics().lines[1].text, "two a long link");
+  const double plain = field->textWidth();
+  field->setStyleSheet("a { font-weight: bold; }");
+  EXPECT_GT(field->textWidth(), plain);
+  EXPECT_FLOAT_EQ(field->textWidth(),
+                  engine().layoutHtml(html, f, 0, "a { font-weight: bold; }").width);
 }
 
 }  // namespace
