@@ -73,6 +73,7 @@ struct Transfer {
   HttpMethod method = HttpMethod::Get;
   std::string url;
   std::string loggedUrl;
+  bool hideAddress = false;
   std::string origin;
   size_t maxBodyBytes = 0;
   bool tooLarge = false;
@@ -139,11 +140,25 @@ size_t writeBody(char* data, size_t size, size_t count, void* user) {
   return bytes;
 }
 
+// "Text/HTML; charset=utf-8" -> "text/html".
+std::string mediaTypeOf(std::string_view header) {
+  std::string type(header.substr(0, header.find(';')));
+  while (!type.empty() && (type.back() == ' ' || type.back() == '\t')) type.pop_back();
+  size_t start = type.find_first_not_of(" \t");
+  type.erase(0, start == std::string::npos ? type.size() : start);
+  return ascii::lower(type);
+}
+
 void finish(Transfer& transfer, CURLcode code) {
   HttpResult& result = transfer.result;
   long status = 0;
   curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
   result.status = status;
+  char* contentType = nullptr;
+  if (curl_easy_getinfo(transfer.easy, CURLINFO_CONTENT_TYPE, &contentType) == CURLE_OK &&
+      contentType) {
+    result.contentType = mediaTypeOf(contentType);
+  }
   switch (code) {
     case CURLE_OK:
       result.failure = status >= 400 ? HttpFailure::Status : HttpFailure::None;
@@ -271,7 +286,9 @@ HttpRequestHandle HttpClient::start(HttpRequest request, std::weak_ptr<const voi
   if (shared.rewriter) transfer->url = shared.rewriter(transfer->url);
   request.secretKeys.insert(request.secretKeys.end(), shared.secretKeys.begin(),
                             shared.secretKeys.end());
-  transfer->loggedUrl = maskSecrets(transfer->url, request.secretKeys);
+  transfer->hideAddress = request.hideAddress;
+  transfer->loggedUrl =
+      request.hideAddress ? std::string("(hidden)") : maskSecrets(transfer->url, request.secretKeys);
   transfer->origin = originOf(transfer->url);
   transfer->maxBodyBytes = request.maxBodyBytes;
   transfer->hasOwner = hasOwner;
@@ -353,6 +370,8 @@ void HttpClient::pump() {
     if (it == shared->transfers.end()) continue;  // cancelled meanwhile
     std::unique_ptr<Transfer> transfer = std::move(it->second);
     shared->transfers.erase(it);
+    if (!transfer->result.ok() && transfer->hideAddress)
+      transfer->result.message = failureName(transfer->result.failure);
     const HttpResult& result = transfer->result;
 
     // Reachability: a host that could not be reached and now answers means the network changed.

@@ -38,6 +38,9 @@ struct HttpRequest {
   /// Answers with a larger body fail with TooLarge.
   size_t maxBodyBytes = size_t(8) << 20;
   int maxRedirects = 3;
+  /// Keeps the address out of every log line ("(hidden)"), for addresses that are build settings.
+  /// Failure messages then leave out libcurl's text, which can name the host.
+  bool hideAddress = false;
 };
 
 /// Why a request failed.
@@ -59,6 +62,9 @@ struct HttpResult {
   HttpFailure failure = HttpFailure::None;
   /// The HTTP status of the last answer (0 when none arrived).
   long status = 0;
+  /// The media type of the answer's Content-Type, lower case and without parameters
+  /// ("text/html"); empty when the server sent none.
+  std::string contentType;
   /// The body (also on a Status failure, when one came).
   std::string body;
   /// A short description of a failure, for the debug log.

@@ -29,16 +29,6 @@ std::string& pageAddress() {
   return address;
 }
 
-// The answer's media type, once the web client reports one.
-template <class R>
-std::string_view contentTypeOf(const R& result) {
-  if constexpr (requires { result.contentType; }) {
-    return result.contentType;
-  } else {
-    return {};
-  }
-}
-
 // The plain text of a page as the field lays it out (for its height).
 std::string plainOf(const std::string& html, const engine::display::TextFormat& format) {
   engine::media::SpanStyle base;
@@ -159,6 +149,7 @@ void PrivacyPolicy::download() {
   ++downloads_;
   engine::platform::HttpRequest request;
   request.url = address_;
+  request.hideAddress = true;  // a build setting: never written to a log
   request.maxBodyBytes = size_t(4) << 20;
   request_ = engine::platform::HttpClient::instance().send(
       std::move(request), owner_token_,
@@ -166,7 +157,7 @@ void PrivacyPolicy::download() {
 }
 
 void PrivacyPolicy::received(const engine::platform::HttpResult& result) {
-  auto page = pageFromAnswer(result.ok(), result.status, contentTypeOf(result), result.body);
+  auto page = pageFromAnswer(result.ok(), result.status, result.contentType, result.body);
   if (!result.ok()) {
     // The address is a build setting: only the failure is logged.
     engine::log::debug(std::string("[errorPrivacyLoad]: ") +

@@ -360,6 +360,42 @@ TEST_F(Http, EveryRequestIsLoggedWithSecretsMasked) {
   }
 }
 
+TEST_F(Http, HiddenAddressesStayOutOfTheLogs) {
+  cooking::test::LogCapture capture;
+  LoopbackServer closed;
+  ASSERT_TRUE(closed.start());
+  const std::string unreachable = closed.url("/secret-page.html");
+  closed.stop();
+  HttpRequest request;
+  request.hideAddress = true;
+  for (const std::string& url : {server_.url("/secret-page.html"), unreachable}) {
+    request.url = url;
+    const auto result = fetch(client_, request);
+    ASSERT_TRUE(result);
+    EXPECT_FALSE(result->ok());
+    EXPECT_EQ(result->message.find("127.0.0.1"), std::string::npos) << result->message;
+  }
+  for (const std::string& line : capture.events) {
+    if (line.find("\"ev\":\"http\"") == std::string::npos) continue;
+    EXPECT_NE(line.find("(hidden)"), std::string::npos) << line;
+  }
+  const std::string everything = joined(capture.events) + joined(capture.debug);
+  EXPECT_EQ(everything.find("secret-page"), std::string::npos) << everything;
+  EXPECT_EQ(everything.find("127.0.0.1"), std::string::npos) << everything;
+}
+
+TEST_F(Http, ContentTypeIsTheBareMediaType) {
+  HttpRequest request;
+  request.url = server_.url("/notjson");  // served as "text/html"
+  auto result = fetch(client_, request);
+  ASSERT_TRUE(result && result->ok());
+  EXPECT_EQ(result->contentType, "text/html");
+  request.url = server_.url("/wrongjson");
+  result = fetch(client_, request);
+  ASSERT_TRUE(result && result->ok());
+  EXPECT_EQ(result->contentType, "application/json");
+}
+
 TEST(HttpMask, MasksOnlyTheNamedKeys) {
   const std::vector<std::string> secrets = {"key", "device_id"};
   EXPECT_EQ(maskSecrets("https://h/index.php?r=getAuth/index&key=abc&udid=u", secrets),

@@ -137,16 +137,7 @@ TEST_F(PrivacyWindow, ShortAnswerKeepsTheCachedPage) {
   EXPECT_EQ(cached.value_or(""), full);
 }
 
-// The web client's answers name their media type.
-template <class R>
-constexpr bool kReportsContentType = requires(R r) {
-  r.contentType;
-};
-
 TEST_F(PrivacyWindow, NonHtmlAnswerIsNoPage) {
-  if constexpr (!kReportsContentType<engine::platform::HttpResult>) {
-    GTEST_SKIP() << "the web client does not report the answer's media type yet";
-  }
   contentType = "application/javascript";
   start();
   auto& window = PrivacyPolicy::INS();
