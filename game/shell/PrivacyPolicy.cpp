@@ -2,12 +2,15 @@
 
 #include <build_settings.h>
 
+#include <cmath>
+
 #include "engine/display/shape.h"
 #include "engine/display/stage.h"
 #include "engine/display/text_field.h"
 #include "engine/log/log.h"
 #include "engine/media/html_text.h"
 #include "engine/platform/length_prefixed.h"
+#include "engine/platform/url_opener.h"
 #include "engine/time/runtime.h"
 
 namespace game::shell {
@@ -38,6 +41,9 @@ std::string plainOf(const std::string& html, const engine::display::TextFormat& 
   for (const auto& span : engine::media::parseHtml(html, base)) plain += span.text;
   return plain;
 }
+
+// Where the text shows, in the window's units (the field's mask).
+constexpr engine::display::Rect kPaper{-500, -350, 920, 700};
 
 }  // namespace
 
@@ -87,7 +93,7 @@ void PrivacyPolicy::start() {
     // The text shows on the paper only, wherever it has been scrolled to.
     auto paper = std::make_shared<engine::display::Shape>();
     paper->setName("paper");
-    paper->fillRect({-500, -350, 920, 700}, 0xFFFFFFFF);
+    paper->fillRect(kPaper, 0xFFFFFFFF);
     paper->setVisible(false);
     addChild(paper);
     field->setMask(paper);
@@ -99,13 +105,13 @@ void PrivacyPolicy::start() {
 
 void PrivacyPolicy::applyText(const std::optional<std::string>& text) {
   auto field = findAs<TextField>("txt");
-  auto knob = getChildByName("btnScroll");
   switch (model_.classify(text)) {
     case PrivacyModel::Apply::KeepFull:
       engine::log::debug("[PrivacyPolicy] no full page in the answer; the shown page stays");
       return;
     case PrivacyModel::Apply::Notice: {
       model_.showNotice();
+      links_.reset();
       if (field) {
         field->setFieldSize(field->fieldWidth(), PrivacyModel::kNoticeHeight);
         auto format = field->format();
@@ -118,9 +124,11 @@ void PrivacyPolicy::applyText(const std::optional<std::string>& text) {
     }
     case PrivacyModel::Apply::Full: {
       double textHeight = 0;
+      links_.reset();
       if (field) {
         field->setY(PrivacyModel::kFullTextY);
         field->setFieldSize(field->fieldWidth(), PrivacyModel::kFullFieldHeight);
+        field->setStyleSheet(kLinkStyle);
         field->setHtmlText(*text, plainOf(*text, field->format()));
         textHeight = field->textHeight();
         field->setFieldSize(field->fieldWidth(), textHeight + 100);
@@ -137,7 +145,6 @@ void PrivacyPolicy::applyText(const std::optional<std::string>& text) {
     }
   }
   placeField();
-  (void)knob;
 }
 
 void PrivacyPolicy::placeField() {
@@ -173,6 +180,7 @@ void PrivacyPolicy::frameTick() {
   if (model_.tickRetry()) download();
   if (model_.dragging()) {
     if (auto* stage = this->stage()) {
+      pointerMoved(stage->mouseX(), stage->mouseY());
       model_.dragTo(stage->mouseY());
       placeField();
     }
@@ -193,7 +201,14 @@ void PrivacyPolicy::show(DisplayObject& container) {
     down_ = on(
         ev::MOUSE_DOWN, [this](Event& e) { pointerDown(e); }, {}, guard());
     up_ = stage->on(
-        ev::MOUSE_UP, [this](Event&) { model_.endDrag(); }, {}, guard());
+        ev::MOUSE_UP, [this](Event& e) { pointerUp(e); }, {}, guard());
+    // A press that wanders off and back between two frame ticks is a drag, not a tap.
+    move_ = stage->on(
+        ev::MOUSE_MOVE,
+        [this](Event& e) {
+          if (auto* p = dynamic_cast<ev::PointerEvent*>(&e)) pointerMoved(p->stageX, p->stageY);
+        },
+        {}, guard());
   }
   engine::log::event("dialog", {{"shown", "privacy"}});
 }
@@ -215,10 +230,67 @@ void PrivacyPolicy::pointerDown(Event& e) {
        (close->isContainer() &&
         std::static_pointer_cast<engine::display::Container>(close)->contains(*target)));
   if (onClose) {
+    press_ = {};
     hide();
     return;
   }
   model_.beginDrag(y);
+  // The press may be a tap on a link: remember where it went down, in the field's units as the
+  // text stands now (a drag moves the field afterwards).
+  press_ = {};
+  auto field = findAs<TextField>("txt");
+  if (stage && field && model_.fullShown()) {
+    auto* pointer = dynamic_cast<ev::PointerEvent*>(&e);
+    const double x = pointer ? pointer->stageX : stage->mouseX();
+    const double sy = pointer ? pointer->stageY : y;
+    // Text scrolled off the paper is hidden: a press there finds no link.
+    const auto onWindow = globalToLocal({x, sy});
+    const bool onPaper = kPaper.contains(onWindow.x, onWindow.y);
+    const auto local = field->globalToLocal({x, sy});
+    press_ = {.active = onPaper, .stageX = x, .stageY = sy, .fieldX = local.x, .fieldY = local.y};
+  }
+}
+
+void PrivacyPolicy::pointerMoved(double stageX, double stageY) {
+  if (press_.active && std::hypot(stageX - press_.stageX, stageY - press_.stageY) > kTapSlop)
+    press_.moved = true;
+}
+
+void PrivacyPolicy::pointerUp(Event& e) {
+  model_.endDrag();
+  if (!press_.active) return;
+  if (auto* pointer = dynamic_cast<ev::PointerEvent*>(&e))
+    pointerMoved(pointer->stageX, pointer->stageY);
+  const Press press = press_;
+  press_ = {};
+  if (press.moved || !parent()) return;
+  const std::string href = linkAt(press.fieldX, press.fieldY);
+  if (href.empty()) return;
+  // The page's links were filtered when it was parsed; check again before leaving the app.
+  if (!engine::media::isAllowedLink(href)) {
+    engine::log::debug("[PrivacyPolicy] link refused");
+    return;
+  }
+  engine::platform::openUrl(href);  // logs what it opens
+}
+
+std::string PrivacyPolicy::linkAt(double fieldX, double fieldY) {
+  auto field = findAs<TextField>("txt");
+  if (!field || !field->isHtml()) return {};
+  if (!links_) {
+    // The same layout the renderer draws: the field's HTML text, format, style sheet and width.
+    auto* engine = dynamic_cast<engine::media::TextEngine*>(&engine::display::textLayout());
+    if (!engine) {
+      engine::log::debug("[PrivacyPolicy] no text engine: links cannot be found");
+      return {};
+    }
+    links_ = engine->layoutHtmlRich(field->htmlText(), field->format(), field->wrapWidth(),
+                                    field->styleSheet());
+  }
+  // The text is drawn inside a 2-unit inset of the field's box.
+  constexpr double kInset = 2;
+  return links_->linkAt(float(fieldX - kInset), float(fieldY - kInset),
+                        float(field->fieldWidth() - 2 * kInset));
 }
 
 }  // namespace game::shell

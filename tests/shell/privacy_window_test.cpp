@@ -8,7 +8,9 @@
 #include <string>
 #include <thread>
 
+#include "engine/media/text_engine.h"
 #include "engine/platform/length_prefixed.h"
+#include "engine/platform/url_opener.h"
 #include "shell_fixture.h"
 
 namespace shell_test {
@@ -197,6 +199,104 @@ TEST_F(PrivacyWindow, ShowDragAndClose) {
   tapAt(b.x + b.width / 2, b.y + b.height / 2);
   EXPECT_EQ(window.parent(), nullptr);
   EXPECT_FALSE(window.model().dragging());
+}
+
+// Links of the page, found where the text engine lays them out: a tap opens an http or https one,
+// a drag that starts on one only scrolls, and links of other schemes are never opened.
+class PrivacyLinks : public PrivacyWindow {
+ protected:
+  void SetUp() override {
+    page =
+        "<html><body><p>Read <a href=\"https://example.org/policy\">Readmore</a> or "
+        "<a href=\"javascript:alert(1)\">Dangerscript</a> or "
+        "<a href=\"file:///etc/passwd\">Localfile</a> here.</p>" +
+        fullPage().substr(std::string("<html>").size());
+    PrivacyWindow::SetUp();
+    engine::display::setTextLayout(&textEngine());
+    engine::platform::setUrlOpenerHook([this](const std::string& url) {
+      opened.push_back(url);
+      return true;
+    });
+  }
+  void TearDown() override {
+    engine::platform::setUrlOpenerHook(nullptr);
+    PrivacyWindow::TearDown();
+    engine::display::setTextLayout(nullptr);
+  }
+  static engine::media::TextEngine& textEngine() {
+    static engine::media::TextEngine engine(COOKING_ASSET_DIR "/fonts");
+    return engine;
+  }
+  /// The window shown over the title with the downloaded page.
+  void showWindow() {
+    start();
+    ASSERT_TRUE(tickUntil([&] { return PrivacyPolicy::INS().model().fullShown(); }));
+    toTitle();
+    rt.advanceTicks(1);
+    tapOn("privacy_btn");
+    ASSERT_EQ(PrivacyPolicy::INS().parent(), &rt.stage());
+  }
+  /// The stage point at the middle of the laid-out word `word`, as the renderer draws it.
+  engine::display::Point middleOf(const std::string& word) {
+    TextField& f = field();
+    auto laid =
+        textEngine().layoutHtmlRich(f.htmlText(), f.format(), f.wrapWidth(), f.styleSheet());
+    const float textWidth = float(f.fieldWidth()) - 4;
+    for (size_t i = 0; i < laid.lines.size(); ++i) {
+      for (const auto& run : laid.lines[i].runs) {
+        if (run.text.find(word) == std::string::npos) continue;
+        return f.localToGlobal({2 + laid.lineOffset(i, textWidth) + run.x + run.width / 2,
+                                2 + laid.lines[i].y + laid.lines[i].height / 2});
+      }
+    }
+    ADD_FAILURE() << word << " is not in the laid-out page";
+    return {};
+  }
+  void press(engine::display::Point at, std::vector<engine::display::Point> moves) {
+    rt.pointerDown(at.x, at.y);
+    for (auto m : moves) rt.pointerMove(m.x, m.y);
+    const auto end = moves.empty() ? at : moves.back();
+    rt.pointerUp(end.x, end.y);
+    rt.turn();
+  }
+  std::vector<std::string> opened;
+};
+
+TEST_F(PrivacyLinks, TapOnALinkOpensIt) {
+  showWindow();
+  const auto link = middleOf("Readmore");
+  press(link, {});
+  EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/policy"}));
+  // A finger that shakes a little still taps.
+  press(link, {{link.x + 3, link.y + 2}});
+  EXPECT_EQ(opened.size(), 2u);
+  // Plain text next to it opens nothing.
+  press(middleOf("Read "), {});
+  EXPECT_EQ(opened.size(), 2u);
+}
+
+TEST_F(PrivacyLinks, DragStartingOnALinkScrollsAndOpensNothing) {
+  showWindow();
+  const auto link = middleOf("Readmore");
+  rt.pointerDown(link.x, link.y);
+  rt.turn();
+  rt.pointerMove(link.x, link.y - 100);
+  rt.advanceTicks(2);
+  rt.pointerUp(link.x, link.y - 100);
+  rt.advanceTicks(1);
+  EXPECT_DOUBLE_EQ(field().y(), -440) << "the drag scrolled the text";
+  EXPECT_TRUE(opened.empty());
+  // Away and back again before the finger lifts: still a drag, not a tap.
+  const auto moved = middleOf("Readmore");
+  press(moved, {{moved.x, moved.y + 60}, {moved.x, moved.y}});
+  EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(PrivacyLinks, LinksOfOtherSchemesAreNeverOpened) {
+  showWindow();
+  for (const char* word : {"Dangerscript", "Localfile"}) press(middleOf(word), {});
+  EXPECT_TRUE(opened.empty());
+  EXPECT_NE(field().htmlText().find("javascript:"), std::string::npos) << "the page holds them";
 }
 
 }  // namespace
