@@ -6,61 +6,19 @@ changing a layout; the output is committed."""
 
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../../tools/clips"))
+import clipkit  # noqa: E402
 
 CLIPS = {}
 G = "cookie/goods/"
 
 
-class Clip:
+class Clip(clipkit.Clip):
     def __init__(self, name, frames=1, labels=None):
-        self.name = name
-        self.frames = frames
-        self.labels = labels or {}
-        self.layers = []
-        self.scripts = {}
+        super().__init__(name, frames, labels)
         CLIPS[name] = self
-
-    def place(self, symbol, name=None, first=1, last=None, **state):
-        """One instance on a layer of its own, from `first` to `last` (default: the end)."""
-        last = last or self.frames
-        key = {"frame": first, "symbol": symbol}
-        if name:
-            key["name"] = name
-        key.update(state)
-        keys = [key]
-        if last < self.frames:
-            keys.append({"frame": last + 1})
-        self.layers.append({"keyframes": keys})
-        return self
-
-    def layer(self, keys):
-        """A layer of keyframes [(frame, symbol or None, name or None, {state}, tween)]."""
-        out = []
-        for frame, symbol, name, state, tween in keys:
-            k = {"frame": frame}
-            if symbol:
-                k["symbol"] = symbol
-                if name:
-                    k["name"] = name
-                k.update(state)
-                if tween:
-                    k["tween"] = True
-            out.append(k)
-        self.layers.append({"keyframes": out})
-        return self
-
-    def script(self, frame, *commands):
-        self.scripts.setdefault(str(frame), []).extend(commands)
-        return self
-
-    def data(self):
-        d = {"frames": self.frames}
-        if self.labels:
-            d["labels"] = self.labels
-        d["layers"] = self.layers
-        if self.scripts:
-            d["scripts"] = dict(sorted(self.scripts.items(), key=lambda kv: int(kv[0])))
-        return d
 
 
 def stop_call(name):

@@ -5,62 +5,16 @@ their looping hint animations. Run it after changing the layout; the output is c
 
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../../tools/clips"))
+import clipkit  # noqa: E402
 
 CLIPS = {}
 
 
-class Clip:
-    def __init__(self, name, frames=1, labels=None):
-        self.name = name
-        self.frames = frames
-        self.labels = labels or {}
-        self.layers = []
-        self.scripts = {}
-
-    def place(self, symbol, name=None, first=1, last=None, **state):
-        """One instance on a layer of its own, from `first` to `last` (default: the end)."""
-        last = last or self.frames
-        key = {"frame": first, "symbol": symbol}
-        if name:
-            key["name"] = name
-        key.update(state)
-        keys = [key]
-        if last < self.frames:
-            keys.append({"frame": last + 1})
-        self.layers.append({"keyframes": keys})
-        return self
-
-    def animate(self, symbol, keys, name=None):
-        """One instance with keyframes [(frame, {state}, tween)]."""
-        out = []
-        for frame, state, tween in keys:
-            k = {"frame": frame, "symbol": symbol}
-            if name:
-                k["name"] = name
-            k.update(state)
-            if tween:
-                k["tween"] = True
-            out.append(k)
-        self.layers.append({"keyframes": out})
-        return self
-
-    def script(self, frame, *commands):
-        self.scripts.setdefault(str(frame), []).extend(commands)
-        return self
-
-    def data(self):
-        d = {"frames": self.frames}
-        if self.labels:
-            d["labels"] = self.labels
-        if self.layers:
-            d["layers"] = self.layers
-        if self.scripts:
-            d["scripts"] = self.scripts
-        return d
-
-
 def clip(name, frames=1, labels=None):
-    c = Clip(name, frames, labels)
+    c = clipkit.Clip(name, frames, labels)
     CLIPS[name] = c
     return c
 
