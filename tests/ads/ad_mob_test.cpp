@@ -12,6 +12,7 @@
 #include "game/ads/AdMobAsV3.h"
 #include "game/ads/LoadingMc.h"
 #include "game/ads/fake/AdFakes.h"
+#include "tests/engine/case_name.h"
 
 namespace game::ads {
 namespace {
@@ -72,6 +73,7 @@ struct Scenario {
   std::vector<Step> steps;
   std::vector<std::string> expected;
   int shown;  // interstialShowedUp at the end
+  friend void PrintTo(const Scenario& s, std::ostream* os) { *os << s.name; }
 };
 
 const char* D = AdMobAsV3::SCREEN_DISMISSED;
@@ -235,12 +237,7 @@ TEST_P(AdMobScenario, EndsAsExpected) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Requests, AdMobScenario, ::testing::ValuesIn(kScenarios),
-                         [](const auto& info) {
-                           std::string n;
-                           for (char c : std::string(info.param.name))
-                             n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                           return n;
-                         });
+                         cooking::test::CaseName{});
 
 // ---------------------------------------------------------------------------------------------
 

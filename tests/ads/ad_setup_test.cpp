@@ -8,6 +8,7 @@
 #include "game/ads/standin/AdMobStandIn.h"
 #include "game/ads/standin/ChartboostStandIn.h"
 #include "game/ads/standin/RatingStandIn.h"
+#include "tests/engine/case_name.h"
 
 namespace game::ads {
 namespace {
@@ -16,6 +17,10 @@ struct SettingCase {
   std::vector<const char*> args;
   bool ok;
   AdSetup::Mode mode;
+  friend void PrintTo(const SettingCase& c, std::ostream* os) {
+    if (c.args.empty()) *os << "no setting";
+    for (size_t i = 0; i < c.args.size(); ++i) *os << (i ? " " : "") << c.args[i];
+  }
 };
 
 class Settings : public ::testing::TestWithParam<SettingCase> {};
@@ -46,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SettingCase{{"--ads", "fake:rating=maybe"}, false, M::Fake},
                       SettingCase{{"--ads", "fake:banner=ready"}, false, M::Fake},
                       SettingCase{{"--ads", "real"}, false, M::Fake},
-                      SettingCase{{"--ads"}, false, M::Fake}));
+                      SettingCase{{"--ads"}, false, M::Fake}),
+    cooking::test::CaseName{});
 
 TEST(AdSetup, ScriptReachesTheFakes) {
   engine::Runtime rt;

@@ -6,6 +6,7 @@
 #include "engine/display/text_field.h"
 #include "game/ads/LoadingMc.h"
 #include "string_files.h"
+#include "tests/engine/case_name.h"
 
 namespace game::ads {
 namespace {
@@ -17,6 +18,10 @@ struct LinesCase {
   const char* drop;  // an id the language's file lacks
   const char* loading;
   const char* wait;
+  friend void PrintTo(const LinesCase& c, std::ostream* os) {
+    *os << c.code;
+    if (*c.drop) *os << " without " << c.drop;
+  }
 };
 
 class LoadingLines : public ::testing::TestWithParam<LinesCase> {};
@@ -48,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LinesCase{"DA", "", "INDLÆSER", "vent venligst"},
                       LinesCase{"DE", "", "WIRD GELADEN", "bitte warten"},
                       LinesCase{"DA", "IDS_TR_PLEASE_WAIT", "INDLÆSER", "!!!ids_tr_please_wait!!!"},
-                      LinesCase{"DA", "IDS_TR_LOADING", "!!!IDS_TR_LOADING!!!", "vent venligst"}));
+                      LinesCase{"DA", "IDS_TR_LOADING", "!!!IDS_TR_LOADING!!!", "vent venligst"}),
+    cooking::test::CaseName{});
 
 TEST(LoadingScreen, EnglishWithoutAStringTable) {
   engine::Runtime rt;

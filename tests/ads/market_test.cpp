@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/device.h"
+#include "tests/engine/case_name.h"
 
 namespace game::ads {
 namespace {
@@ -12,6 +13,10 @@ struct StoreCase {
   const char* platform;
   const char* content;
   const char* store;
+  friend void PrintTo(const StoreCase& c, std::ostream* os) {
+    *os << c.platform;
+    if (*c.content) *os << ' ' << c.content;
+  }
 };
 
 class MarketStores : public ::testing::TestWithParam<StoreCase> {
@@ -38,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
                       StoreCase{"Android", "cooking_amazon.swf", "amazon"},
                       StoreCase{"Android", "cooking_samsung_Amazon.swf", "amazon"},
                       StoreCase{"iOS", "cooking_amazon.swf", "appstore"},
-                      StoreCase{"Linux", "", "playstore"}));
+                      StoreCase{"Linux", "", "playstore"}),
+    cooking::test::CaseName{});
 
 TEST(Market, FixedForTheProcess) {
   engine::platform::overridePlatform("Android");

@@ -10,6 +10,7 @@
 #include "game/ads/RatePrompt.h"
 #include "game/ads/fake/AdFakes.h"
 #include "string_files.h"
+#include "tests/engine/case_name.h"
 
 namespace game::ads {
 namespace {
@@ -77,6 +78,7 @@ TEST_F(RatePromptTest, TextsAreTakenOnceAtConstruction) {
 struct Visit {
   const char* script;
   bool shown;
+  friend void PrintTo(const Visit& v, std::ostream* os) { *os << v.script; }
 };
 
 class TitleVisits : public RatePromptTest, public ::testing::WithParamInterface<Visit> {};
@@ -92,7 +94,8 @@ TEST_P(TitleVisits, ShownOnlyWhenMetAndUnrated) {
 
 INSTANTIATE_TEST_SUITE_P(Conditions, TitleVisits,
                          ::testing::Values(Visit{"met", true}, Visit{"unmet", false},
-                                           Visit{"rated", false}));
+                                           Visit{"rated", false}),
+                         cooking::test::CaseName{});
 
 TEST_F(RatePromptTest, TellsTheExtensionItsConditionsAndLaunches) {
   auto prompt = make();

@@ -8,6 +8,7 @@
 #include "game/ads/Chartboost.h"
 #include "game/ads/RatePrompt.h"
 #include "game/ads/fake/AdFakes.h"
+#include "tests/engine/case_name.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {
@@ -61,6 +62,7 @@ struct AdCase {
   Away away;
   bool playShown;   // an interstitial was shown after Play
   bool breakShown;  // and at the break
+  friend void PrintTo(const AdCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const std::vector<AdCase> kCases = {
@@ -132,7 +134,7 @@ TEST_P(ShellAdCases, PlayThenTheCookieBreakGoOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Interstitials, ShellAdCases, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         cooking::test::CaseName{});
 
 // What an end screen does with the second network on Android: its interstitial is exempt from the
 // resume dialog for one trip, a click switches the sound off until the player is back.
@@ -187,6 +189,7 @@ TEST_F(ShellAds, EndScreenInterstitialOfTheSecondNetwork) {
 struct RatingCase {
   const char* script;
   size_t dialogs;
+  friend void PrintTo(const RatingCase& c, std::ostream* os) { *os << c.script; }
 };
 
 class ShellRating : public ShellAds, public ::testing::WithParamInterface<RatingCase> {};
@@ -203,6 +206,7 @@ TEST_P(ShellRating, TitleVisitShowsWhenMetAndUnrated) {
 
 INSTANTIATE_TEST_SUITE_P(Conditions, ShellRating,
                          ::testing::Values(RatingCase{"met", 1}, RatingCase{"unmet", 0},
-                                           RatingCase{"rated", 0}));
+                                           RatingCase{"rated", 0}),
+                         cooking::test::CaseName{});
 
 }  // namespace
