@@ -6,6 +6,7 @@
 
 #include "cookie2_fixture.h"
 #include "engine/display/text_field.h"
+#include "tests/engine/case_name.h"
 
 namespace cookie2_test {
 namespace {
@@ -104,6 +105,7 @@ struct TapCase {
   At at;
   const char* area;   ///< "hit" (the door) or "hit1" (the switch, where both switch areas lie)
   const char* taken;  ///< the oven's tap that answers, or "" when the tap is ignored
+  friend void PrintTo(const TapCase& c, std::ostream* os) { *os << name(c.at) << ' ' << c.area; }
 };
 
 class OvenTapTable : public OvenStep, public ::testing::WithParamInterface<TapCase> {};
@@ -139,12 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TapCase{At::Baked, "hit", ""}, TapCase{At::Baked, "hit1", "stop"},
                       TapCase{At::SwitchedOff, "hit", "door"}, TapCase{At::SwitchedOff, "hit1", ""},
                       TapCase{At::Open, "hit", ""}, TapCase{At::Open, "hit1", ""}),
-    [](const auto& info) {
-      std::string n = std::string(name(info.param.at)) + "_" + info.param.area;
-      for (auto& ch : n)
-        if (ch == ' ') ch = '_';
-      return n;
-    });
+    cooking::test::CaseName{});
 
 TEST_F(OvenStep, CountdownShowsNineteenDownToOneAndNeverZero) {
   reach(At::ClosedTray);

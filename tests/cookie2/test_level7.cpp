@@ -6,6 +6,7 @@
 
 #include "cookie2_fixture.h"
 #include "game/ads/Chartboost.h"
+#include "tests/engine/case_name.h"
 
 namespace cookie2_test {
 namespace {
@@ -158,6 +159,7 @@ TEST_F(ServeStep, PanelComesInOnceAndDecorationsStayThroughNext) {
 struct BiteCase {
   double x, y;
   bool counts;
+  friend void PrintTo(const BiteCase& c, std::ostream* os) { *os << "at " << c.x << ' ' << c.y; }
 };
 
 class BiteBand : public ServeStep, public ::testing::WithParamInterface<BiteCase> {};
@@ -182,7 +184,8 @@ TEST_P(BiteBand, OnlyPressesInsideTheBandBite) {
 INSTANTIATE_TEST_SUITE_P(Edges, BiteBand,
                          ::testing::Values(BiteCase{400, 400, true}, BiteCase{900, 400, true},
                                            BiteCase{399.9, 400, false}, BiteCase{900.1, 400, false},
-                                           BiteCase{650, 5, true}, BiteCase{650, 760, true}));
+                                           BiteCase{650, 5, true}, BiteCase{650, 760, true}),
+                         cooking::test::CaseName{});
 
 TEST_F(ServeStep, ThreeQuickBitesKeepTheCupsHiddenUntilTheEndScreen800MsLater) {
   build();
@@ -262,6 +265,12 @@ struct AdCase {
   bool supported, started, cached;
   bool flag;    ///< chartBoostInterstitial afterwards
   int showsAt;  ///< interstitials shown at the default location
+  friend void PrintTo(const AdCase& c, std::ostream* os) {
+    *os << (!c.supported ? "no extension"
+            : !c.started ? "network not started"
+            : !c.cached  ? "nothing cached"
+                         : "cached ad");
+  }
 };
 
 class EndScreenAds : public ServeStep, public ::testing::WithParamInterface<AdCase> {};
@@ -288,7 +297,8 @@ INSTANTIATE_TEST_SUITE_P(Table, EndScreenAds,
                          ::testing::Values(AdCase{false, true, true, false, 0},
                                            AdCase{true, false, true, true, 0},
                                            AdCase{true, true, false, true, 0},
-                                           AdCase{true, true, true, true, 1}));
+                                           AdCase{true, true, true, true, 1}),
+                         cooking::test::CaseName{});
 
 TEST_F(ServeStep, AgainIsTakenOnceAndReturnsToTheTitleWithTheMusicUnchanged) {
   build();

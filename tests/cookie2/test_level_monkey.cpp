@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "cookie2_fixture.h"
+#include "tests/engine/case_name.h"
 #include "tools/autoplay/autoplay.h"
 
 namespace cookie2_test {
@@ -11,6 +12,9 @@ namespace {
 struct MonkeyCase {
   int lev;
   uint32_t seed;
+  friend void PrintTo(const MonkeyCase& c, std::ostream* os) {
+    *os << "step" << c.lev << " seed" << c.seed;
+  }
 };
 
 class StepMonkey : public Cookie2Fixture, public ::testing::WithParamInterface<MonkeyCase> {};
@@ -41,10 +45,7 @@ TEST_P(StepMonkey, SurvivesAndStaysFinishable) {
 INSTANTIATE_TEST_SUITE_P(Steps, StepMonkey,
                          ::testing::Values(MonkeyCase{5, 1}, MonkeyCase{5, 2}, MonkeyCase{6, 1},
                                            MonkeyCase{6, 2}, MonkeyCase{7, 1}, MonkeyCase{7, 2}),
-                         [](const auto& info) {
-                           return "step" + std::to_string(info.param.lev) + "_seed" +
-                                  std::to_string(info.param.seed);
-                         });
+                         cooking::test::CaseName{});
 
 }  // namespace
 }  // namespace cookie2_test
