@@ -6,6 +6,7 @@
 #include "game/promotion/construct/zenlark_placeholder.h"
 #include "game/promotion/utils/path.h"
 #include "screens_fixture.h"
+#include "tests/engine/case_name.h"
 
 namespace game::promotion {
 namespace {
@@ -77,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, HostileScreens,
                          ::testing::Values(Mode::Normal, Mode::NotJson, Mode::Refused,
                                            Mode::TotalTooLarge, Mode::StringIds, Mode::WrongTypes,
                                            Mode::BadFileNames, Mode::FileUrls, Mode::Stall,
-                                           Mode::ServerError));
+                                           Mode::ServerError),
+                         cooking::test::CaseName{});
 
 }  // namespace
 }  // namespace game::promotion

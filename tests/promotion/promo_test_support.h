@@ -1,10 +1,12 @@
-// Shared pieces of the promotion tests: a storage root of their own and a debug-line recorder.
+// Shared pieces of the promotion tests: a storage root of their own, a debug-line recorder and
+// the names of the fake server's modes in test names.
 #pragma once
 
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <mutex>
+#include <ostream>
 #include <random>
 #include <string>
 #include <string_view>
@@ -13,6 +15,20 @@
 #include "engine/log/log.h"
 #include "engine/platform/key_value_object.h"
 #include "engine/platform/storage.h"
+#include "fake_promo_server.h"
+
+namespace promo_server {
+
+/// A mode as GoogleTest prints it (and as cooking::test::CaseName names its cases).
+inline void PrintTo(Mode mode, std::ostream* os) {
+  static const char* const kNames[] = {"Normal",    "NotJson",    "Refused",      "TotalTooLarge",
+                                       "StringIds", "WrongTypes", "BadFileNames", "FileUrls",
+                                       "Stall",     "ServerError"};
+  const auto i = size_t(mode);
+  *os << (i < std::size(kNames) ? kNames[i] : "mode " + std::to_string(i));
+}
+
+}  // namespace promo_server
 
 namespace promo_test {
 

@@ -24,6 +24,7 @@
 #include "game/promotion/utils/path.h"
 #include "game/promotion/zen_lark_testing.h"
 #include "promo_test_support.h"
+#include "tests/engine/case_name.h"
 
 namespace game::promotion {
 namespace {
@@ -396,6 +397,7 @@ struct HostileCase {
   Mode mode;
   bool registrationTaken;  // the answer passed the gate (success or not)
   bool moreGamesEnable;
+  friend void PrintTo(const HostileCase& c, std::ostream* os) { PrintTo(c.mode, os); }
 };
 
 class ZenLarkHostile : public ZenLarkScenario, public ::testing::WithParamInterface<HostileCase> {};
@@ -471,14 +473,8 @@ const HostileCase kHostileCases[] = {
     {Mode::ServerError, false, false},
 };
 
-std::string hostileName(const ::testing::TestParamInfo<HostileCase>& info) {
-  static const char* const kNames[] = {"Normal",    "NotJson",    "Refused",      "TotalTooLarge",
-                                       "StringIds", "WrongTypes", "BadFileNames", "FileUrls",
-                                       "Stall",     "ServerError"};
-  return kNames[int(info.param.mode)];
-}
-
-INSTANTIATE_TEST_SUITE_P(Modes, ZenLarkHostile, ::testing::ValuesIn(kHostileCases), hostileName);
+INSTANTIATE_TEST_SUITE_P(Modes, ZenLarkHostile, ::testing::ValuesIn(kHostileCases),
+                         cooking::test::CaseName{});
 
 TEST_F(ZenLarkScenario, HostileAnswerDetails) {
   // total 10 with 2 games: two tiles; string ids read as numbers where they are numbers.
