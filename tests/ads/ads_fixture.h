@@ -9,27 +9,24 @@
 
 #include "engine/assets/clip_library.h"
 #include "engine/assets/symbol_library.h"
-#include "engine/log/log.h"
 #include "engine/time/runtime.h"
+#include "tests/engine/log_capture.h"
 
 namespace game::ads::testing {
 
-class LogCapture : public engine::log::Sink {
+/// The test's log, with the look-ups the ad tests make.
+class LogCapture : public cooking::test::LogCapture {
  public:
-  LogCapture() { engine::log::setSink(this); }
-  ~LogCapture() override { engine::log::setSink(nullptr); }
-  void debugLine(std::string_view line) override { lines.emplace_back(line); }
-  void eventLine(std::string_view json) override { events.emplace_back(json); }
+  /// Debug lines that are exactly `line`.
   int count(std::string_view line) const {
-    return int(std::count(lines.begin(), lines.end(), line));
+    return int(std::count(debug.begin(), debug.end(), line));
   }
+  /// Whether any debug or event line holds `text`.
   bool mentions(std::string_view text) const {
     auto has = [&](const std::string& l) { return l.find(text) != std::string::npos; };
-    return std::any_of(lines.begin(), lines.end(), has) ||
+    return std::any_of(debug.begin(), debug.end(), has) ||
            std::any_of(events.begin(), events.end(), has);
   }
-  std::vector<std::string> lines;
-  std::vector<std::string> events;
 };
 
 /// Loads the clips of the ad screens into the runtime's clip library.

@@ -32,6 +32,7 @@
 #include "game/shell/Mainclass.h"
 #include "game/shell/PrivacyPolicy.h"
 #include "game/shell/step_rules.h"
+#include "tests/engine/log_capture.h"
 
 namespace shell_test {
 
@@ -40,11 +41,9 @@ using engine::display::DisplayObject;
 using engine::display::Frame;
 using game::shell::Mainclass;
 
-/// Keeps every event line; debug lines are dropped.
-class LogRecorder : public engine::log::Sink {
+/// Keeps every debug and event line (printed when a test fails).
+class LogRecorder : public cooking::test::LogCapture {
  public:
-  void debugLine(std::string_view line) override { debug.emplace_back(line); }
-  void eventLine(std::string_view json) override { events.emplace_back(json); }
   /// Event lines holding every one of `parts`.
   std::vector<std::string> find(std::initializer_list<std::string_view> parts) const {
     std::vector<std::string> out;
@@ -55,8 +54,6 @@ class LogRecorder : public engine::log::Sink {
     }
     return out;
   }
-  std::vector<std::string> events;
-  std::vector<std::string> debug;
 };
 
 /// A step screen that does nothing but hand over when told to.
