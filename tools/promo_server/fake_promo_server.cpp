@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,8 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
+#include <thread>
+#include <chrono>
 #include <thread>
 
 namespace promo_server {
@@ -426,6 +429,11 @@ int FakePromoServer::start(int port) {
   if (bound < 0) return -1;
   state_->port = bound;
   state_->thread = std::thread([s = state_.get()] { s->server.listen_after_bind(); });
+  // The server's stop() only reaches an accept loop that already runs; a stop() right after
+  // start() would otherwise leave the loop running and the join waiting for good.
+  for (int i = 0; i < 5000 && !state_->server.is_running(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   return bound;
 }
 
