@@ -22,11 +22,11 @@ play: build
 
 # Unit and scenario tests, then the whole suite again under AddressSanitizer + UBSan.
 test: build asan
-	cd $(BUILD) && $(TEST_ENV) ctest --output-on-failure -j $(JOBS)
-	cd $(ASAN_BUILD) && $(TEST_ENV) ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && $(TEST_ENV) ctest --output-on-failure --timeout 300 -j $(JOBS)
+	cd $(ASAN_BUILD) && $(TEST_ENV) ctest --output-on-failure --timeout 300 -j $(JOBS)
 
 test-fast: build
-	cd $(BUILD) && $(TEST_ENV) ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && $(TEST_ENV) ctest --output-on-failure --timeout 300 -j $(JOBS)
 
 asan: setup
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCOOKING_SANITIZE=ON -DCOOKING_BENCH=OFF $(CMAKE_FLAGS)
