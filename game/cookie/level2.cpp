@@ -62,7 +62,7 @@ bool level2::startSuccessor(int used, int next) {
   if (!tray) return false;
   raiseToTop(*tray);
   flyTo(
-      tray, spec(3).offer.x, spec(3).offer.y, params_.entrySeconds,
+      tray, itemSpec(3).offer.x, itemSpec(3).offer.y, params_.entrySeconds,
       [this] {
         if (auto s = blocker()) s->setVisible(false);
         eggfun();

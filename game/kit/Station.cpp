@@ -58,7 +58,7 @@ std::shared_ptr<DisplayObject> Station::shadowOf(int n) const {
   return it ? it->getChildByName("shadow" + std::to_string(n)) : nullptr;
 }
 
-const ItemSpec& Station::spec(int n) const {
+const ItemSpec& Station::itemSpec(int n) const {
   static const ItemSpec none;
   return n >= 1 && n <= itemCount() ? params_.items[n - 1] : none;
 }
@@ -202,14 +202,14 @@ bool Station::shakePair(const ev::AccelerometerEvent& a) {
 void Station::twenf() {
   auto it = item(nxtVar);
   if (!it) return;
-  if (!spec(nxtVar).enters) {
+  if (!itemSpec(nxtVar).enters) {
     startfun();
     return;
   }
   raiseToTop(*it);
   flyTo(
-      it, spec(nxtVar).offer.x, spec(nxtVar).offer.y, params_.entrySeconds, [this] { startfun(); },
-      true);
+      it, itemSpec(nxtVar).offer.x, itemSpec(nxtVar).offer.y, params_.entrySeconds,
+      [this] { startfun(); }, true);
 }
 
 void Station::startfun() {
@@ -236,7 +236,7 @@ void Station::itemfun1(ev::Event& e) {
   }
   handAt(bowlAt(params_.targetHintOffset));
   if (dummy_mc) return;
-  const ItemSpec& s = spec(str);
+  const ItemSpec& s = itemSpec(str);
   std::shared_ptr<Clip> carried = it;
   if (s.kind == ItemKind::Portion) {
     if (s.sourceOutFrame > 0)
@@ -263,7 +263,7 @@ void Station::itemfun1(ev::Event& e) {
 void Station::itemfuns1(ev::Event&) {
   if (!dummy_mc) return;
   auto it = dummy_mc;
-  const ItemSpec& s = spec(str);
+  const ItemSpec& s = itemSpec(str);
   if (!hitsBowl(*it)) {
     // A portion stays on the finger until it is released over the target.
     if (s.kind == ItemKind::Portion || s.missStaysOnFinger) return;
@@ -363,7 +363,7 @@ void Station::rotafun() {
 
 void Station::updateHandler1(ev::Event& e) {
   auto* a = dynamic_cast<ev::AccelerometerEvent*>(&e);
-  if (!a || !dummy_mc || spec(str).kind != ItemKind::ShakeIn) return;
+  if (!a || !dummy_mc || itemSpec(str).kind != ItemKind::ShakeIn) return;
   if (!shakePair(*a)) return;
   dummy_mc->setVisible(false);
   auto b = bowl();
@@ -489,7 +489,7 @@ void Station::repeatfun1() {
       auto succ = item(next);
       raiseToTop(*succ);
       flyTo(
-          succ, spec(next).offer.x, spec(next).offer.y, params_.entrySeconds,
+          succ, itemSpec(next).offer.x, itemSpec(next).offer.y, params_.entrySeconds,
           [this, next] {
             if (auto s = blocker()) s->setVisible(false);
             nxtVar = next;

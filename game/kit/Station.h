@@ -166,7 +166,7 @@ class Station : public engine::display::Clip {
   std::shared_ptr<engine::display::DisplayObject> hand() const;
   std::shared_ptr<engine::display::DisplayObject> blocker() const;
   std::shared_ptr<engine::display::DisplayObject> shadowOf(int n) const;
-  const ItemSpec& spec(int n) const;
+  const ItemSpec& itemSpec(int n) const;
   int itemCount() const { return int(params_.items.size()); }
   /// The shell's root, or nullptr when the screen stands alone (then sounds and hints are no-ops).
   shell::Mainclass* mainRoot();

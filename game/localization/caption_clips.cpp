@@ -32,11 +32,11 @@ const CaptionSpec& captionSpec(CaptionClip clip) {
 
 namespace {
 
-void fill(Clip& clip, const CaptionSpec& spec, const LocTx& locTx) {
+void fill(Clip& clip, const CaptionSpec& caption, const LocTx& locTx) {
   if (!clip.onStage()) return;  // no root any more: nothing to fill
   auto txt = clip.childAs<TextField>("txt");
-  if (txt && locTx) locTx(txt, spec.textId, spec.maxLines, true, CASE_UP);
-  if (spec.enablesRoot) {
+  if (txt && locTx) locTx(txt, caption.textId, caption.maxLines, true, CASE_UP);
+  if (caption.enablesRoot) {
     engine::display::DisplayObject* root = clip.root();
     root->setMouseEnabled(true);
     root->setButtonMode(true);
@@ -46,18 +46,18 @@ void fill(Clip& clip, const CaptionSpec& spec, const LocTx& locTx) {
 }  // namespace
 
 void installCaptionScript(Clip& clip, CaptionClip kind, LocTx locTx) {
-  const CaptionSpec spec = captionSpec(kind);
-  clip.addFrameScript(Frame(1), [spec, locTx = std::move(locTx)](Clip& self) {
+  const CaptionSpec caption = captionSpec(kind);
+  clip.addFrameScript(Frame(1), [caption, locTx = std::move(locTx)](Clip& self) {
     self.stop();
-    if (spec.delayMs < 0) {
-      fill(self, spec, locTx);
+    if (caption.delayMs < 0) {
+      fill(self, caption, locTx);
       return;
     }
     std::weak_ptr<Clip> weak = self.as<Clip>();
     engine::Runtime::current().timers().setTimeout(
-        spec.delayMs,
-        [weak, spec, locTx] {
-          if (auto c = weak.lock()) fill(*c, spec, locTx);
+        caption.delayMs,
+        [weak, caption, locTx] {
+          if (auto c = weak.lock()) fill(*c, caption, locTx);
         },
         self.guard());
   });

@@ -382,11 +382,12 @@ void State::moreAppClicked(const MoreAppsEntry& entry) {
 }
 
 void State::tileClicked(const BannerTile& tile) {
-  const TileSpec& spec = tile.spec();
+  const TileSpec& tileSpec = tile.tileSpec();
   dispatch(ZenLark::BANNER_CLICKED);
-  promoService->click(spec.game.gameIdText, spec.deviceId, spec.game.campaignId, spec.masterId,
+  promoService->click(tileSpec.game.gameIdText, tileSpec.deviceId, tileSpec.game.campaignId,
+                      tileSpec.masterId,
                       [](const std::string& error) { engine::log::debug(error); });
-  openStore(spec.game.marketUrl);
+  openStore(tileSpec.game.marketUrl);
 }
 
 }  // namespace

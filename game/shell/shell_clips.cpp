@@ -105,18 +105,18 @@ void registerShellClips(engine::assets::ClassRegistry& registry) {
         []() -> localization::Localization* { return localization::TranslateClass::instance(); });
   });
   registry.add<engine::display::Container>("shell.container");
-  for (const FieldSpec& spec : kFields) {
-    registry.add<TextField>(spec.name, [spec] {
+  for (const FieldSpec& fieldSpec : kFields) {
+    registry.add<TextField>(fieldSpec.name, [fieldSpec] {
       auto field = std::make_shared<TextField>();
-      field->setFieldSize(spec.width, spec.height);
+      field->setFieldSize(fieldSpec.width, fieldSpec.height);
       engine::display::TextFormat format;
-      format.font = spec.font;
-      format.size = spec.size;
-      format.align = spec.align;
-      format.color = spec.color;
+      format.font = fieldSpec.font;
+      format.size = fieldSpec.size;
+      format.align = fieldSpec.align;
+      format.color = fieldSpec.color;
       field->setFormat(format);
-      field->setMultiline(spec.multiline);
-      field->setWordWrap(spec.multiline);
+      field->setMultiline(fieldSpec.multiline);
+      field->setWordWrap(fieldSpec.multiline);
       field->setMouseEnabled(false);
       return field;
     });

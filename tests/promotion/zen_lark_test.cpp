@@ -335,8 +335,8 @@ TEST_F(ZenLarkScenario, ShowBuildsFromThePrefetchedCampaignAndFetchesTheNext) {
   EXPECT_TRUE(t::currentTiles().empty());
   runtime->advance(1);
   ASSERT_EQ(t::currentTiles().size(), 3u);
-  EXPECT_EQ(t::currentTiles()[0]->spec().game.entryKey(), "5_17");
-  EXPECT_EQ(t::currentTiles()[0]->spec().size, 140);
+  EXPECT_EQ(t::currentTiles()[0]->tileSpec().game.entryKey(), "5_17");
+  EXPECT_EQ(t::currentTiles()[0]->tileSpec().size, 140);
   EXPECT_EQ(sent("campaign/view"), 2u);
 
   // A tap: "bannerClicked", the click report, the store page.
@@ -487,18 +487,18 @@ TEST_F(ZenLarkScenario, HostileAnswerDetails) {
   startAndRegister();
   EXPECT_EQ(t::masterId(), 4242);
   ASSERT_EQ(t::prefetchedTiles().size(), 3u);
-  EXPECT_EQ(t::prefetchedTiles()[2]->spec().game.gameIdText, "x19");
-  EXPECT_EQ(t::prefetchedTiles()[2]->spec().game.gameId, 0);
+  EXPECT_EQ(t::prefetchedTiles()[2]->tileSpec().game.gameIdText, "x19");
+  EXPECT_EQ(t::prefetchedTiles()[2]->tileSpec().game.gameId, 0);
   // Its banner version 1 comes after its own tiles were made at carousel size; the next
   // campaign's tiles take the strip's thumb size.
   EXPECT_EQ(t::bannerVersion(), 1);
-  EXPECT_EQ(t::prefetchedTiles()[0]->spec().size, 140);
+  EXPECT_EQ(t::prefetchedTiles()[0]->tileSpec().size, 140);
   auto parent = std::make_shared<engine::display::Container>();
   runtime->stage().addChild(parent);
   ZenLark::show("horizontal", 0, 0, 800, 270, parent.get(), 64, 12, 724, 248, 235);
   runtime->advance(100);
   ASSERT_TRUE(waitUntil([&] { return !t::prefetchedTiles().empty(); }));
-  EXPECT_EQ(t::prefetchedTiles()[0]->spec().size, 235);
+  EXPECT_EQ(t::prefetchedTiles()[0]->tileSpec().size, 235);
 
   // A refused registration keeps its master id and leaves the gate shut until the timer.
   restart();

@@ -12,8 +12,8 @@ from artkit import Doc, embed
 def main(argv):
     out, w, h = argv[1], float(argv[2]), float(argv[3])
     doc = Doc(0, 0, w, h)
-    for spec in argv[4:]:
-        name, pos = spec.split("@")
+    for item in argv[4:]:
+        name, pos = item.split("@")
         nums = [float(v) for v in pos.split(",")]
         doc.add(embed(doc, name, *nums))
     with open(out, "w", encoding="utf-8") as f:

@@ -57,8 +57,8 @@ engine::display::Stage* currentStage() {
 
 // --- Frame1
 
-Frame1::Frame1(TileSpec spec, std::weak_ptr<UiLink> link)
-    : BannerTile(std::move(spec)), link_(std::move(link)) {
+Frame1::Frame1(TileSpec tileSpec, std::weak_ptr<UiLink> link)
+    : BannerTile(std::move(tileSpec)), link_(std::move(link)) {
   setName("frame1");
   holder_ = std::make_shared<Container>();
   holder_->setName("holder");
@@ -66,7 +66,7 @@ Frame1::Frame1(TileSpec spec, std::weak_ptr<UiLink> link)
   hit_ = invisibleRect(1, 1);
   holder_->addChild(hit_);
   addChild(holder_);
-  setTileSize(this->spec().size);
+  setTileSize(this->tileSpec().size);
   on(
       ev::MOUSE_UP, [this](ev::Event&) { tapped(); }, {}, guard())
       .detach();
@@ -75,7 +75,7 @@ Frame1::Frame1(TileSpec spec, std::weak_ptr<UiLink> link)
 void Frame1::startLoading() {
   auto self = std::static_pointer_cast<Frame1>(shared_from_this());
   std::weak_ptr<Frame1> weak = self;
-  LoadThumb::load(spec().game.iconAddress(), std::weak_ptr<const void>(self),
+  LoadThumb::load(tileSpec().game.iconAddress(), std::weak_ptr<const void>(self),
                   [weak](std::shared_ptr<engine::display::Bitmap> bitmap) {
                     if (auto tile = weak.lock()) tile->imageLoaded(std::move(bitmap));
                   });
@@ -88,8 +88,8 @@ void Frame1::imageLoaded(std::shared_ptr<engine::display::Bitmap> bitmap) {
   if (auto link = link_.lock(); link && link->host) ZenLark::iconLoadedUpdBanner(*this);
   if (image_) holder_->removeChild(*image_);
   image_ = std::move(bitmap);
-  image_->setWidth(spec().size);
-  image_->setHeight(spec().size);
+  image_->setWidth(tileSpec().size);
+  image_->setHeight(tileSpec().size);
   holder_->addChild(image_);
 }
 
@@ -206,7 +206,7 @@ void Banners::constructV1(BannerParams& params, Container& parent, const TileLis
     std::string keys;
     for (const auto& tile : tiles) {
       if (!keys.empty()) keys += ",";
-      keys += tile->spec().game.entryKey();
+      keys += tile->tileSpec().game.entryKey();
     }
     link->host->service().impressionBannerV1(keys, link->host->masterId(), link->host->deviceId());
   }
@@ -330,7 +330,7 @@ void Banners::showNextBannerIcon(int d, bool effect) {
   index_ += d;
   if (index_ >= n) index_ = 0;
   if (index_ < 0) index_ = n - 1;
-  const BannerGame& game = tiles_[size_t(index_)]->spec().game;
+  const BannerGame& game = tiles_[size_t(index_)]->tileSpec().game;
 
   std::shared_ptr<Frame1> shown;
   for (size_t k = 0; k < tiles_.size() && k < 3; ++k) {

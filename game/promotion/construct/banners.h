@@ -24,10 +24,10 @@ struct UiLink {
 /// One banner tile: its image holder (hand cursor) and, once arrived, its picture.
 class Frame1 : public engine::display::Container, public BannerTile {
  public:
-  Frame1(TileSpec spec, std::weak_ptr<UiLink> link);
+  Frame1(TileSpec tileSpec, std::weak_ptr<UiLink> link);
 
-  const std::string& game_id() const { return spec().game.gameIdText; }
-  std::string campaign_id() const { return std::to_string(spec().game.campaignId); }
+  const std::string& game_id() const { return tileSpec().game.gameIdText; }
+  std::string campaign_id() const { return std::to_string(tileSpec().game.campaignId); }
 
   /// Starts loading the picture (call once the tile is owned by a shared_ptr).
   void startLoading();

@@ -33,9 +33,9 @@ const PromotionUiFactory& promotionUiFactory() {
   return f;
 }
 
-std::shared_ptr<BannerTile> LoggingPromotionUi::makeTile(TileSpec spec) {
-  logImage("tile", spec.game.iconAddress());
-  return std::make_shared<BannerTile>(std::move(spec));
+std::shared_ptr<BannerTile> LoggingPromotionUi::makeTile(TileSpec tileSpec) {
+  logImage("tile", tileSpec.game.iconAddress());
+  return std::make_shared<BannerTile>(std::move(tileSpec));
 }
 
 void LoggingPromotionUi::makeBackgrounds(const std::string& imageH, const std::string& imageV) {
@@ -55,7 +55,7 @@ void LoggingPromotionUi::buildBanner(int bannerVersion, int bannerAlign, BannerP
                                      engine::display::Container*, const TileList& tiles) {
   ++bannersBuilt_;
   std::string games;
-  for (const auto& t : tiles) games += " " + t->spec().game.entryKey();
+  for (const auto& t : tiles) games += " " + t->tileSpec().game.entryKey();
   engine::log::debug(std::string("[zenlark] would build ") +
                      (bannerVersion == 1 ? "thumb strip" : "carousel") + " " + params.type +
                      " align " + std::to_string(bannerAlign) + " " +

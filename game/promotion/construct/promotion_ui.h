@@ -33,12 +33,12 @@ struct TileSpec {
 /// One banner tile, made when its campaign arrives (its image starts loading then).
 class BannerTile {
  public:
-  explicit BannerTile(TileSpec spec) : spec_(std::move(spec)) {}
+  explicit BannerTile(TileSpec tileSpec) : tileSpec_(std::move(tileSpec)) {}
   virtual ~BannerTile() = default;
-  const TileSpec& spec() const { return spec_; }
+  const TileSpec& tileSpec() const { return tileSpec_; }
 
  private:
-  TileSpec spec_;
+  TileSpec tileSpec_;
 };
 using TileList = std::vector<std::shared_ptr<BannerTile>>;
 
@@ -77,9 +77,9 @@ class PromotionUi {
  public:
   virtual ~PromotionUi() = default;
 
-  /// Makes the tile of one game; its image starts loading now, from spec.game.iconAddress() only
-  /// (a refused name loads nothing).
-  virtual std::shared_ptr<BannerTile> makeTile(TileSpec spec) = 0;
+  /// Makes the tile of one game; its image starts loading now, from tileSpec.game.iconAddress()
+  /// only (a refused name loads nothing).
+  virtual std::shared_ptr<BannerTile> makeTile(TileSpec tileSpec) = 0;
   /// Makes the strip's two backgrounds anew from the registration answer's image names (fetched
   /// through Path::icon only).
   virtual void makeBackgrounds(const std::string& imageH, const std::string& imageV) = 0;
@@ -114,7 +114,7 @@ class LoggingPromotionUi : public PromotionUi {
  public:
   explicit LoggingPromotionUi(PromotionUiHost& host) : host_(host) {}
 
-  std::shared_ptr<BannerTile> makeTile(TileSpec spec) override;
+  std::shared_ptr<BannerTile> makeTile(TileSpec tileSpec) override;
   void makeBackgrounds(const std::string& imageH, const std::string& imageV) override;
   void buildBanner(int bannerVersion, int bannerAlign, BannerParams& params,
                    engine::display::Container* parent, const TileList& tiles) override;

@@ -24,8 +24,8 @@ ZenlarkUi::~ZenlarkUi() {
   link_->host = nullptr;
 }
 
-std::shared_ptr<BannerTile> ZenlarkUi::makeTile(TileSpec spec) {
-  auto tile = std::make_shared<Frame1>(std::move(spec), link_);
+std::shared_ptr<BannerTile> ZenlarkUi::makeTile(TileSpec tileSpec) {
+  auto tile = std::make_shared<Frame1>(std::move(tileSpec), link_);
   tile->startLoading();
   return tile;
 }

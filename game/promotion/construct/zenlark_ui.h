@@ -19,7 +19,7 @@ class ZenlarkUi : public PromotionUi {
   explicit ZenlarkUi(PromotionUiHost& host);
   ~ZenlarkUi() override;
 
-  std::shared_ptr<BannerTile> makeTile(TileSpec spec) override;
+  std::shared_ptr<BannerTile> makeTile(TileSpec tileSpec) override;
   void makeBackgrounds(const std::string& imageH, const std::string& imageV) override;
   void buildBanner(int bannerVersion, int bannerAlign, BannerParams& params,
                    engine::display::Container* parent, const TileList& tiles) override;
