@@ -8,6 +8,7 @@
 #include "engine/time/runtime.h"
 #include "game/localization/text_case.h"
 #include "game/promotion/construct/load_thumb.h"
+#include "game/promotion/construct/screen_parts.h"
 #include "game/promotion/localization/loc_zenlark.h"
 #include "game/promotion/utils/path.h"
 #include "game/promotion/utils/promo_service.h"
@@ -22,30 +23,11 @@ using engine::display::Shape;
 using engine::display::TextField;
 namespace ev = engine::events;
 
-std::shared_ptr<Shape> art(const char* symbol, Rect bounds) {
-  return std::make_shared<Shape>(symbol, bounds);
-}
-
 // An undrawn rectangle: it gives its container a size and takes taps for it.
 std::shared_ptr<Shape> invisibleRect(double w, double h) {
   auto s = std::make_shared<Shape>();
   s->fillRect({0, 0, w, h}, 0x00FFFFFF);
   return s;
-}
-
-std::shared_ptr<TextField> field(double x, double y, double w, double h, float size,
-                                 uint32_t color) {
-  auto tf = std::make_shared<TextField>();
-  tf->setPosition(x, y);
-  tf->setFieldSize(w, h);
-  engine::display::TextFormat f;
-  f.size = size;
-  f.bold = true;
-  f.color = color;
-  f.align = engine::display::TextAlign::Center;
-  tf->setFormat(f);
-  tf->setMouseEnabled(false);
-  return tf;
 }
 
 engine::display::Stage* currentStage() {
@@ -248,7 +230,7 @@ void Banners::makeSkin() {
   skin_ = std::make_shared<Container>();
   skin_->setName("McZenlarkBanner");
   skin_->addChild(art("promotion/carousel_frame", {-145, 0, 290, 240}));
-  auto txtMG = field(-125, 6, 250, 34, 22, 0xFFFFFFFF);
+  auto txtMG = boldField("", -125, 6, 250, 34, 22, 0xFFFFFFFF);
   txtMG->setName("txtMG");
   skin_->addChild(txtMG);
   icoCont_ = std::make_shared<Container>();
@@ -262,7 +244,7 @@ void Banners::makeSkin() {
   osv_->setMouseEnabled(false);
   osv_->setAlpha(0);
   icoCont_->addChild(osv_);
-  title_ = field(-128, 190, 256, 40, 15, 0xFF5A2E0C);
+  title_ = boldField("", -128, 190, 256, 40, 15, 0xFF5A2E0C);
   title_->setName("txt");
   skin_->addChild(title_);
 

@@ -5,6 +5,7 @@
 #include "engine/display/bitmap.h"
 #include "engine/events/event.h"
 #include "game/localization/localization.h"
+#include "game/promotion/construct/screen_parts.h"
 #include "game/promotion/localization/loc_zenlark.h"
 
 namespace game::promotion {
@@ -15,27 +16,6 @@ using engine::display::Rect;
 using engine::display::Shape;
 using engine::display::TextField;
 namespace ev = engine::events;
-
-std::shared_ptr<Shape> art(const char* symbol, Rect bounds) {
-  return std::make_shared<Shape>(symbol, bounds);
-}
-
-std::shared_ptr<TextField> field(
-    const char* name, double x, double y, double w, double h, float size, uint32_t color,
-    engine::display::TextAlign align = engine::display::TextAlign::Center) {
-  auto tf = std::make_shared<TextField>();
-  tf->setName(name);
-  tf->setPosition(x, y);
-  tf->setFieldSize(w, h);
-  engine::display::TextFormat f;
-  f.size = size;
-  f.bold = true;
-  f.color = color;
-  f.align = align;
-  tf->setFormat(f);
-  tf->setMouseEnabled(false);
-  return tf;
-}
 
 std::shared_ptr<Container> button(const char* name, const char* symbol, double x, double y) {
   auto b = std::make_shared<Container>();
@@ -69,20 +49,20 @@ McMoreGamesAppBtn::McMoreGamesAppBtn() {
   ico->addChild(loadingCircle);
   ico->setMouseChildren(false);
   addChild(ico);
-  txtTitle = field("txtTitle", 144, 42, 440, 56, 34, kBrown, engine::display::TextAlign::Left);
+  txtTitle = boldField("txtTitle", 144, 42, 440, 56, 34, kBrown, engine::display::TextAlign::Left);
   addChild(txtTitle);
   featured = std::make_shared<Container>();
   featured->setName("featured");
   featured->setPosition(596, 39);
   featured->addChild(art("promotion/new_badge", {0, 0, 130, 50}));
-  featured->addChild(field("txt", 0, 7, 130, 36, 26, kWhite));
+  featured->addChild(boldField("txt", 0, 7, 130, 36, 26, kWhite));
   featured->setMouseChildren(false);
   addChild(featured);
   btnInstall = std::make_shared<Container>();
   btnInstall->setName("btnInstall");
   btnInstall->setPosition(752, 24);
   btnInstall->addChild(art("promotion/install_btn", {0, 0, 190, 80}));
-  btnInstall->addChild(field("txt", 50, 20, 132, 40, 28, kWhite));
+  btnInstall->addChild(boldField("txt", 50, 20, 132, 40, 28, kWhite));
   // A tap on the label is a tap on the row.
   btnInstall->setMouseChildren(false);
   addChild(btnInstall);
@@ -133,7 +113,7 @@ View::View(GetInfo getInfo, Click click, Dismissed dismissed)
   auto head = std::make_shared<Container>();
   head->setName("mcHead");
   head->addChild(art("promotion/panel_head", {0, 0, kSkinW, 112}));
-  auto title = field("txt", 240, 22, 800, 68, 50, kWhite);
+  auto title = boldField("txt", 240, 22, 800, 68, 50, kWhite);
   head->addChild(title);
   btnClose_ = button("btnClose", "promotion/panel_close", 1200, 56);
   head->addChild(btnClose_);
