@@ -53,10 +53,59 @@ void setClock(std::function<std::pair<int64_t, int64_t>()> timeAndTick) {
 
 void debug(std::string_view line) { sink().debugLine(line); }
 
+namespace {
+
+// Bytes of the well-formed UTF-8 sequence at `pos`, or 0 where the bytes are not UTF-8 (stray or
+// missing continuation bytes, cut-off, overlong forms, surrogates, values past U+10FFFF).
+size_t utf8SequenceAt(std::string_view text, size_t pos) {
+  const auto lead = static_cast<unsigned char>(text[pos]);
+  size_t length = 0;
+  uint32_t code = 0;
+  if (lead < 0x80) return 1;
+  if ((lead & 0xE0) == 0xC0) {
+    length = 2;
+    code = lead & 0x1Fu;
+  } else if ((lead & 0xF0) == 0xE0) {
+    length = 3;
+    code = lead & 0x0Fu;
+  } else if ((lead & 0xF8) == 0xF0) {
+    length = 4;
+    code = lead & 0x07u;
+  } else {
+    return 0;
+  }
+  if (pos + length > text.size()) return 0;
+  for (size_t i = 1; i < length; ++i) {
+    const auto next = static_cast<unsigned char>(text[pos + i]);
+    if ((next & 0xC0) != 0x80) return 0;
+    code = (code << 6) | (next & 0x3Fu);
+  }
+  static constexpr uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (code < kSmallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+  return length;
+}
+
+}  // namespace
+
+// Every line of the JSON-lines log must parse whatever the game logs, so bytes that are not
+// UTF-8 (a service answer, a damaged file) are written as U+FFFD.
 std::string jsonEscape(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (unsigned char c : text) {
+  for (size_t pos = 0; pos < text.size();) {
+    const auto c = static_cast<unsigned char>(text[pos]);
+    if (c >= 0x80) {
+      const size_t length = utf8SequenceAt(text, pos);
+      if (length == 0) {
+        out += "\ufffd";
+        ++pos;
+      } else {
+        out.append(text, pos, length);
+        pos += length;
+      }
+      continue;
+    }
+    ++pos;
     switch (c) {
       case '"': out += "\\\""; break;
       case '\\': out += "\\\\"; break;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
 #include <mutex>
 
@@ -193,6 +194,53 @@ std::optional<std::vector<uint8_t>> encodePng(const Image& image) {
   const int status = IMG_SavePNG_RW(surface, rw, 1);
   SDL_FreeSurface(surface);
   if (status != 0 || out.empty()) return std::nullopt;
+  return out;
+}
+
+}  // namespace engine::platform
+
+namespace engine::platform {
+
+Image scaleDownTo(Image image, int maxWidth, int maxHeight) {
+  const int w = image.width;
+  const int h = image.height;
+  const int tw = std::clamp(maxWidth, 1, std::max(1, w));
+  const int th = std::clamp(maxHeight, 1, std::max(1, h));
+  if (w <= 0 || h <= 0 || (tw == w && th == h) ||
+      image.pixels.size() != size_t(w) * size_t(h) * 4) {
+    return image;
+  }
+  Image out;
+  out.width = tw;
+  out.height = th;
+  out.pixels.assign(size_t(tw) * size_t(th) * 4, 0);
+  for (int oy = 0; oy < th; ++oy) {
+    const int y0 = int(int64_t(oy) * h / th);
+    const int y1 = std::max(y0 + 1, int(int64_t(oy + 1) * h / th));
+    for (int ox = 0; ox < tw; ++ox) {
+      const int x0 = int(int64_t(ox) * w / tw);
+      const int x1 = std::max(x0 + 1, int(int64_t(ox + 1) * w / tw));
+      // Colours are averaged premultiplied, so transparent pixels do not darken the edges.
+      uint64_t r = 0, g = 0, b = 0, a = 0;
+      for (int y = y0; y < y1; ++y) {
+        const uint8_t* p = image.pixels.data() + (size_t(y) * size_t(w) + size_t(x0)) * 4;
+        for (int x = x0; x < x1; ++x, p += 4) {
+          r += uint64_t(p[0]) * p[3];
+          g += uint64_t(p[1]) * p[3];
+          b += uint64_t(p[2]) * p[3];
+          a += p[3];
+        }
+      }
+      const uint64_t count = uint64_t(x1 - x0) * uint64_t(y1 - y0);
+      uint8_t* q = out.pixels.data() + (size_t(oy) * size_t(tw) + size_t(ox)) * 4;
+      if (a > 0) {
+        q[0] = uint8_t((r + a / 2) / a);
+        q[1] = uint8_t((g + a / 2) / a);
+        q[2] = uint8_t((b + a / 2) / a);
+      }
+      q[3] = uint8_t((a + count / 2) / count);
+    }
+  }
   return out;
 }
 

@@ -32,6 +32,11 @@ struct ImageDecode {
 /// than `maxPixels` pixels is refused before it is decoded. Never throws.
 ImageDecode decodeImage(std::span<const uint8_t> bytes, size_t maxPixels = kDefaultMaxImagePixels);
 
+/// The image scaled down so that it is at most `maxWidth` wide and `maxHeight` high, each side on
+/// its own (an image is shown stretched to its box anyway), by averaging the pixels each new pixel
+/// covers, weighted by their alpha. An image within the box comes back unchanged.
+Image scaleDownTo(Image image, int maxWidth, int maxHeight);
+
 /// Encodes an image as PNG bytes, or nullopt when the image is empty or inconsistent.
 std::optional<std::vector<uint8_t>> encodePng(const Image& image);
 

@@ -27,7 +27,16 @@ std::map<std::string, std::shared_ptr<KeyValueObject::Data>>& openObjects() {
 }
 
 void load(KeyValueObject::Data& data) {
-  const FileRead file = readFileAt(data.file);
+  std::error_code ec;
+  const auto status = fs::status(data.file, ec);
+  if (fs::is_regular_file(status) && fs::file_size(data.file, ec) > kMaxKeyValueObjectBytes &&
+      !ec) {
+    engine::log::debug("[Storage] object \"" + data.name + "\" is over " +
+                       std::to_string(kMaxKeyValueObjectBytes) + " bytes: set aside, starting empty");
+    moveAside(data.file);
+    return;
+  }
+  const FileRead file = readFileAt(data.file, kMaxKeyValueObjectBytes);
   if (file.status == ReadStatus::Missing) return;
   if (!file.ok()) {
     engine::log::debug("[Storage] object \"" + data.name + "\" unreadable, starting empty");

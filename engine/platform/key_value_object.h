@@ -2,6 +2,7 @@
 // keys and simple values, kept in one file per object and written out on flush().
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,12 +15,17 @@ namespace engine::platform {
 /// A stored value: a UTF-8 string, a number, a boolean or a list of strings.
 using StoredValue = std::variant<std::string, double, bool, std::vector<std::string>>;
 
+/// The largest object file read. A larger one is set aside ("<name>.json.aside") and the object
+/// starts empty: every save rewrites the whole file, so a huge one would slow down each of them.
+inline constexpr size_t kMaxKeyValueObjectBytes = 1u << 20;
+
 /// A handle to one named object. Every handle opened on the same name (and folder) in this
 /// process shares one copy of the data, so a flush never writes back a stale copy.
 class KeyValueObject {
  public:
   /// Opens the object `name` from the configured folder, loading it on first use. A missing,
-  /// unreadable or corrupt file gives an empty object (logged). nullopt when checkedName refuses
+  /// unreadable, corrupt or oversized file gives an empty object (logged); the next flush()
+  /// replaces it (a folder in its place is moved aside then). nullopt when checkedName refuses
   /// the name.
   static std::optional<KeyValueObject> open(std::string_view name);
 

@@ -186,6 +186,10 @@ bool writeFileAtomically(const fs::path& target, std::span<const uint8_t> bytes)
     ::unlink(temp.c_str());
     return false;
   }
+  if (std::filesystem::is_directory(fs::symlink_status(target, ec)) && !moveAside(target)) {
+    ::unlink(temp.c_str());
+    return false;
+  }
   if (auto& hook = beforeRenameHook(); hook && !hook(target)) {
     logFailure("write abandoned before rename", target, 0);
     return false;
@@ -198,6 +202,25 @@ bool writeFileAtomically(const fs::path& target, std::span<const uint8_t> bytes)
   syncDirectory(dir.empty() ? fs::path(".") : dir);
   removeAbandonedTemporaries(target);
   return true;
+}
+
+std::optional<fs::path> moveAside(const fs::path& file) {
+  constexpr int kMaxAsideCopies = 20;
+  for (int n = 1; n <= kMaxAsideCopies; ++n) {
+    fs::path aside = file;
+    aside += n == 1 ? std::string(".aside") : ".aside-" + std::to_string(n);
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(aside, ec))) continue;
+    fs::rename(file, aside, ec);
+    if (ec) {
+      logFailure("cannot move aside", file, ec.value());
+      return std::nullopt;
+    }
+    logFailure("moved aside to " + aside.filename().string() + ":", file, 0);
+    return aside;
+  }
+  logFailure("cannot move aside (too many earlier copies)", file, 0);
+  return std::nullopt;
 }
 
 FileRead readStorageFile(StoragePlace place, std::string_view relative) {

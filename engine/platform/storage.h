@@ -76,8 +76,14 @@ FileRead readFileAt(const std::filesystem::path& file, size_t maxBytes = kMaxSto
 
 /// Atomic replace at an already checked path: writes a temporary file beside it, syncs it and
 /// renames it over the target, creating missing folders. A reader sees the old file or the new
-/// one, never a part.
+/// one, never a part. A folder standing where the file belongs is moved aside first (see
+/// moveAside), so that the file can be saved again.
 bool writeFileAtomically(const std::filesystem::path& target, std::span<const uint8_t> bytes);
+
+/// Renames `file` (a file or a folder) to the first free "<name>.aside", "<name>.aside-2", ...
+/// beside it, so that nothing in it is lost and its place is free. The new path, or nullopt
+/// (logged) when it cannot be moved.
+std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file);
 
 /// Test hook, called after the temporary file is complete and synced and before the rename.
 /// Returning false abandons the write at that point, as a crash would: the temporary file stays

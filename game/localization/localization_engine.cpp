@@ -264,13 +264,16 @@ int LocalizationEngine::claclLen(TextField& tf, const TextFormat& format) {
   int lines = 1;
   if (width + WIDTH_MARGIN <= emptyWidth) return lines;
 
+  // Every line before the last one already fits (it was cut where it stopped fitting), so the
+  // widest line of the text grown so far overflows exactly when its last line does: measuring
+  // that line alone keeps the count and the breaks, and keeps the work linear in the text.
   std::string a;
   for (size_t pos = 0; pos < s.size();) {
     const utf8::CodePoint cp = utf8::decodeAt(s, pos);
     a.append(s, pos, cp.size);
     pos += cp.size;
-    tf.setText(a);
-    tf.setFormat(format);
+    const size_t lineStart = a.rfind('\n');
+    tf.setText(lineStart == std::string::npos ? a : a.substr(lineStart + 1));
     width = int(tf.textWidth() * _dSclX);
     if (width + WIDTH_MARGIN > emptyWidth) {
       ++lines;
@@ -283,6 +286,7 @@ int LocalizationEngine::claclLen(TextField& tf, const TextFormat& format) {
       }
     }
   }
+  tf.setText(a);
   return lines;
 }
 

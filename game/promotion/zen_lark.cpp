@@ -95,6 +95,7 @@ struct State final : PromotionUiHost {
   engine::events::Guard bannerParentGuard;
 
   int getAuthLoaded = 0;
+  bool registered = false;  // a registration of this run has succeeded
   OneShot getAuthLoadTimer;
   int moreGameListloaded = -1;
   OneShot moreGameListloadTimer;
@@ -215,9 +216,13 @@ void State::getAuthHnd() {
   getAuthLoadTimer.start(kGetAuthGateMs, guard(), [this] { getAuthLoaded = 0; });
 
   std::optional<std::string> stored = Data::load(Data::UDID);
-  bool install = !stored || stored->empty();
+  const bool newId = !stored || stored->empty();
+  // The install stays reported until a registration has succeeded: a first request that fails
+  // must not turn the install into an old one. Once one succeeded in this run, later ones are
+  // not installs, even when the object could not note that.
+  const bool install = !registered && (newId || Data::loadFlag(Data::INSTALL_PENDING));
   std::string id;
-  if (install) {
+  if (newId) {
     DeviceIdService* ext = DeviceIdService::service();
     std::optional<std::string> fresh = ext ? ext->uniqueId() : std::nullopt;
     if (!fresh) {
@@ -225,7 +230,9 @@ void State::getAuthHnd() {
       return;
     }
     id = *fresh;
-    Data::save(Data::UDID, id);
+    if (!Data::save(Data::UDID, id) || !Data::saveFlag(Data::INSTALL_PENDING, true)) {
+      engine::log::debug("[zenlark] the device id could not be stored");
+    }
   } else {
     id = *stored;
   }
@@ -253,6 +260,13 @@ void State::onGetAuthAnswer(std::optional<std::string> text) {
   if (!reg.success) {
     engine::log::debug("Cant't load the ZenLark API. Put a correct game key.");
     return;
+  }
+  if (!registered) {
+    registered = true;
+    // Kept in memory too: when the object cannot be written, this run reports no second install.
+    if (Data::loadFlag(Data::INSTALL_PENDING) && !Data::saveFlag(Data::INSTALL_PENDING, false)) {
+      engine::log::debug("[zenlark] the registration could not be noted");
+    }
   }
   ui->makeBackgrounds(reg.imageH, reg.imageV);
   if (!reg.banners) return;

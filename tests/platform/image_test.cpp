@@ -99,3 +99,42 @@ TEST(ImageCodec, EncodeRefusesInconsistentImages) {
 }
 
 }  // namespace
+
+namespace {
+
+using engine::platform::Image;
+using engine::platform::scaleDownTo;
+
+Image filled(int w, int h, uint8_t r, uint8_t a) {
+  Image image;
+  image.width = w;
+  image.height = h;
+  for (int i = 0; i < w * h; ++i) image.pixels.insert(image.pixels.end(), {r, 0, 0, a});
+  return image;
+}
+
+TEST(ImageScale, EachSideShrinksToItsBoxAndSmallImagesStay) {
+  const Image big = scaleDownTo(filled(4000, 1000, 200, 255), 208, 208);
+  EXPECT_EQ(big.width, 208);
+  EXPECT_EQ(big.height, 208);
+  EXPECT_EQ(big.pixels.size(), 208u * 208u * 4u);
+  EXPECT_EQ(big.pixels[0], 200);
+  const Image small = scaleDownTo(filled(100, 300, 10, 255), 208, 208);
+  EXPECT_EQ(small.width, 100);
+  EXPECT_EQ(small.height, 208);
+  const Image same = scaleDownTo(filled(20, 20, 10, 255), 208, 208);
+  EXPECT_EQ(same.pixels, filled(20, 20, 10, 255).pixels);
+}
+
+TEST(ImageScale, TransparentPixelsDoNotDarkenTheColour) {
+  // Left half opaque red, right half transparent black: one pixel of red at half alpha.
+  Image image = filled(2, 1, 255, 255);
+  image.pixels[4] = 0;
+  image.pixels[7] = 0;
+  const Image one = scaleDownTo(image, 1, 1);
+  ASSERT_EQ(one.pixels.size(), 4u);
+  EXPECT_EQ(one.pixels[0], 255);
+  EXPECT_EQ(one.pixels[3], 128);
+}
+
+}  // namespace

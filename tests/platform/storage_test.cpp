@@ -190,6 +190,82 @@ TEST(KeyValueObject, InvalidUtf8IsWrittenWithoutFailing) {
   EXPECT_TRUE(object->flush());
 }
 
+// How a saved file can be found damaged at start-up.
+enum class Damage { Empty, Truncated, Garbage, Huge, Folder };
+
+void damage(const fs::path& file, Damage kind, const std::string& good) {
+  fs::remove_all(file);
+  switch (kind) {
+    case Damage::Empty:
+      writeRaw(file, "");
+      break;
+    case Damage::Truncated:
+      writeRaw(file, good.substr(0, good.size() / 2));
+      break;
+    case Damage::Garbage:
+      writeRaw(file, std::string("\xFF\x00\x13garbage\x80", 12));
+      break;
+    case Damage::Huge:
+      // Well-formed, but far over the cap: a 2 MB text under the key.
+      writeRaw(file, R"({"loc":")" + std::string(2u << 20, 'x') + R"("})");
+      break;
+    case Damage::Folder:
+      fs::create_directories(file / "inside");
+      writeRaw(file / "inside" / "kept.txt", "a file of the folder");
+      break;
+  }
+}
+
+struct DamageCase {
+  const char* name;
+  Damage kind;
+  bool setAside;  // the damaged file is kept as "<name>.aside"
+  friend void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class KeyValueDamage : public ::testing::TestWithParam<DamageCase> {};
+
+TEST_P(KeyValueDamage, StartsEmptyAndSavesAgain) {
+  const DamageCase& c = GetParam();
+  TempStorage storage;
+  const fs::path file = storage.root() / "objects" / "localization.json";
+  damage(file, c.kind, R"({"loc":"FR","locEntry":"FR"})");
+
+  auto object = KeyValueObject::open("localization");
+  ASSERT_TRUE(object);
+  EXPECT_TRUE(object->keys().empty());
+  object->set("loc", std::string("DE"));
+  EXPECT_TRUE(object->flush());
+  KeyValueObject::dropCachedObjects();
+  EXPECT_EQ(KeyValueObject::open("localization")->getString("loc"), "DE");
+  EXPECT_LT(fs::file_size(file), 100u);
+
+  fs::path aside = file;
+  aside += ".aside";
+  EXPECT_EQ(fs::exists(aside), c.setAside);
+  if (c.kind == Damage::Folder) EXPECT_TRUE(fs::exists(aside / "inside" / "kept.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, KeyValueDamage,
+                         ::testing::Values(DamageCase{"Empty", Damage::Empty, false},
+                                           DamageCase{"Truncated", Damage::Truncated, false},
+                                           DamageCase{"Garbage", Damage::Garbage, false},
+                                           DamageCase{"Huge", Damage::Huge, true},
+                                           DamageCase{"Folder", Damage::Folder, true}),
+                         cooking::test::CaseName());
+
+TEST(Storage, AFolderInPlaceOfAFileIsMovedAsideNextToEarlierOnes) {
+  TempStorage storage;
+  const fs::path file = storage.root() / "app" / "tirv" / "privacy.ptx";
+  fs::create_directories(file);
+  writeRaw(storage.root() / "app" / "tirv" / "privacy.ptx.aside", "from an earlier run");
+  EXPECT_TRUE(writeStorageFile(StoragePlace::ApplicationStorage, "tirv/privacy.ptx", "page"));
+  EXPECT_EQ(asText(readStorageFile(StoragePlace::ApplicationStorage, "tirv/privacy.ptx").bytes),
+            "page");
+  EXPECT_TRUE(fs::is_regular_file(storage.root() / "app" / "tirv" / "privacy.ptx.aside"));
+  EXPECT_TRUE(fs::is_directory(storage.root() / "app" / "tirv" / "privacy.ptx.aside-2"));
+}
+
 struct DecodeCase {
   const char* name;
   std::string bytes;

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
+
+#include "engine/log/log.h"
 
 #include "tests/engine/case_name.h"
 
@@ -60,5 +63,40 @@ TEST(Utf8Decode, ReadsAtAnyPosition) {
   EXPECT_EQ(decode(text, 2).size, 0u) << "a continuation byte does not start a code point";
   EXPECT_EQ(uint32_t(decode(text, 3).value), uint32_t('z'));
 }
+
+}  // namespace
+
+namespace {
+
+struct EscapeCase {
+  const char* name;
+  std::string input;
+  std::string parsed;  // what a JSON reader makes of the escaped text
+  friend void PrintTo(const EscapeCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class LogEscape : public ::testing::TestWithParam<EscapeCase> {};
+
+// Every log line must parse, whatever bytes a service answer or a damaged file brings.
+TEST_P(LogEscape, EveryEventLineIsValidJson) {
+  const EscapeCase& c = GetParam();
+  const std::string line = engine::log::formatEvent("debug", {{"line", c.input}}, 5, 1);
+  const auto parsed = nlohmann::json::parse(line, nullptr, false);
+  ASSERT_FALSE(parsed.is_discarded()) << line;
+  EXPECT_EQ(parsed["line"].get<std::string>(), c.parsed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LogEscape,
+    ::testing::Values(
+        EscapeCase{"plain and quotes", "say \"hi\"\\", "say \"hi\"\\"},
+        EscapeCase{"control bytes", std::string("a\x01\n\tb", 5), std::string("a\x01\n\tb", 5)},
+        EscapeCase{"valid multibyte", "\xE4\xB8\xAD\xF0\x9F\x8D\xAA", "\xE4\xB8\xAD\xF0\x9F\x8D\xAA"},
+        EscapeCase{"latin-1 byte", "caf\xE9!", "caf\xEF\xBF\xBD!"},
+        EscapeCase{"stray continuation", "\x80x", "\xEF\xBF\xBDx"},
+        EscapeCase{"cut-off sequence at the end", "ok\xE4\xB8", "ok\xEF\xBF\xBD\xEF\xBF\xBD"},
+        EscapeCase{"overlong slash", "\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},
+        EscapeCase{"surrogate", "\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"}),
+    cooking::test::CaseName());
 
 }  // namespace

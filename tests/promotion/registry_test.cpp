@@ -13,6 +13,7 @@
 #include "game/promotion/utils/data.h"
 #include "game/promotion/utils/storage_installed_games.h"
 #include "promo_test_support.h"
+#include "tests/engine/case_name.h"
 
 namespace game::promotion {
 namespace {
@@ -47,7 +48,8 @@ TEST(StorageInstalledGames, MergesItsStoresInOrder) {
       {"merge order", "AAA,BBB", "BBB,CCC", {}, "DDD", "KKK", "BBB,AAA,CCC,DDD,KKK", true},
       {"user place too", {}, {}, "UUU,VVV", {}, "KKK", "VVV,UUU,KKK", true},
       {"short items dropped", "AAA,,BB,CCCC", {}, {}, {}, "K", "CCCC,AAA,K", true},
-      {"known key writes nothing", "AAA,KKK", "ZZZ", {}, {}, "KKK", "KKK,AAA,ZZZ", false},
+      {"known key writes nothing", "AAA,KKK", "ZZZ", "YYY", "LLL", "KKK", "KKK,AAA,ZZZ,YYY,LLL",
+       false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
@@ -88,6 +90,71 @@ TEST(StorageInstalledGames, DamagedFileAddsNothing) {
   EXPECT_EQ(registry.istalledGames(), "KKK");
 }
 
+// A store lost after this game's key was added everywhere is written again from the others.
+enum class Lost { Missing, Empty, Short, Folder };
+
+struct LostCase {
+  const char* name;
+  int store;  // 0..2: the file of a place, 3: the key-value object
+  Lost how;
+  friend void PrintTo(const LostCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class RegistryRepair : public ::testing::TestWithParam<LostCase> {};
+
+TEST_P(RegistryRepair, LostCopyIsWrittenAgainAndTheOthersKeepTheirs) {
+  const LostCase& c = GetParam();
+  promo_test::TempStorage storage;
+  const StoragePlace places[] = {StoragePlace::ApplicationStorage, StoragePlace::Documents,
+                                 StoragePlace::User};
+  const char* texts[] = {"AAA,KKK", "KKK,BBB", "KKK", "KKK,CCC"};
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(engine::platform::writeLengthPrefixedFile(places[i], kFile, texts[i]));
+  }
+  setList(texts[3]);
+  KeyValueObject::dropCachedObjects();
+  const auto config = engine::platform::storageConfig();
+  const std::filesystem::path where =
+      c.store == 3 ? config.keyValueObjects / "zenlarkinstalledList.json"
+                   : engine::platform::storageDirectory(places[c.store]) / kFile;
+  std::filesystem::remove(where);
+  switch (c.how) {
+    case Lost::Missing:
+      break;
+    case Lost::Empty:
+      { std::ofstream(where, std::ios::binary); }
+      break;
+    case Lost::Short:
+      { std::ofstream(where, std::ios::binary) << std::string("\x00\x40{\"li", 6); }
+      break;
+    case Lost::Folder:
+      std::filesystem::create_directories(where / "x");
+      break;
+  }
+
+  StorageInstalledGames registry("KKK");
+  const std::string merged = registry.istalledGames();
+  KeyValueObject::dropCachedObjects();
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    const auto now = i == 3 ? listValue()
+                            : engine::platform::readLengthPrefixedFile(places[i], kFile);
+    EXPECT_EQ(now, i == c.store ? merged : std::string(texts[i]));
+  }
+  EXPECT_NE(merged.find("KKK"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stores, RegistryRepair,
+    ::testing::Values(LostCase{"app file missing", 0, Lost::Missing},
+                      LostCase{"app file empty", 0, Lost::Empty},
+                      LostCase{"documents file short", 1, Lost::Short},
+                      LostCase{"user file a folder", 2, Lost::Folder},
+                      LostCase{"object missing", 3, Lost::Missing},
+                      LostCase{"object truncated", 3, Lost::Short},
+                      LostCase{"object a folder", 3, Lost::Folder}),
+    cooking::test::CaseName());
+
 TEST(StorageInstalledGames, UnwritableDocumentsLeaveOnlyApplicationStorage) {
   promo_test::TempStorage storage;
   // A plain file where the documents folder should be: nothing can be written below it.
@@ -116,6 +183,28 @@ TEST(DeviceId, StoredOnceAndKeptByTheStandIn) {
   KeyValueObject::dropCachedObjects();
   EXPECT_EQ(Data::load(Data::UDID), first);
   EXPECT_EQ(Data::load("nothing"), std::nullopt);
+}
+
+TEST(DeviceId, TheStandInsLostStoreIsWrittenAgainFromTheSdkCopy) {
+  const char* damages[] = {"", "{\"id_vend", "\xFF\xFE garbage"};
+  for (const char* bytes : damages) {
+    SCOPED_TRACE(bytes);
+    promo_test::TempStorage storage;
+    ASSERT_TRUE(Data::save(Data::UDID, "0123456789abcdef0123456789abcdef"));
+    const auto file =
+        engine::platform::storageConfig().keyValueObjects / "com.zenlark.Plugin.json";
+    { std::ofstream(file, std::ios::binary) << bytes; }
+    KeyValueObject::dropCachedObjects();
+    DeviceIdService::setFactory(nullptr);
+    EXPECT_EQ(DeviceIdService::service()->uniqueId(), "0123456789abcdef0123456789abcdef");
+    // Its store holds the id again: it stays when the SDK's copy is lost later.
+    KeyValueObject::dropCachedObjects();
+    std::filesystem::remove(engine::platform::storageConfig().keyValueObjects /
+                            "ZenLark_data.json");
+    DeviceIdService::setFactory(nullptr);
+    EXPECT_EQ(DeviceIdService::service()->uniqueId(), "0123456789abcdef0123456789abcdef");
+  }
+  DeviceIdService::setFactory(nullptr);
 }
 
 TEST(DeviceId, MissingContextIsRetriedOnNextUse) {

@@ -1,6 +1,8 @@
 // Addresses, the checks on what the service sends, and the forgiving reading of its answers.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/platform/json.h"
 #include "game/promotion/utils/answers.h"
 #include "game/promotion/utils/path.h"
@@ -138,6 +140,35 @@ TEST(PromotionAnswers, CampaignsAreReadForgivingly) {
       EXPECT_EQ(campaign.games[0].gameIdText, c.firstGameText) << c.label;
     }
   }
+}
+
+TEST(PromotionAnswers, LongTextsAreCutWhenRead) {
+  // A 1 MiB name of three-byte letters, a title of ASCII, and an address, a file name and a
+  // number each over their limit.
+  std::string huge;
+  for (int i = 0; i < (1 << 20) / 3; ++i) huge += "\xE4\xB8\xAD";
+  const std::string address = "https://example.com/" + std::string(3000, 'a');
+  nlohmann::json game = {{"game_id", std::string(40, '7')}, {"campaign_id", 5}, {"name", huge},
+                         {"icon", std::string(3000, 'i') + ".png"}, {"market_url", address}};
+  nlohmann::json entry = {{"campaign_id", 5},         {"id_game", 6},
+                          {"title", std::string(5000, 'T')}, {"icon_url", address},
+                          {"icon_last_update", std::string(50, '1')}};
+  const std::string campaignJson = nlohmann::json{{"total", 1}, {"games", {game}}}.dump();
+  const std::string listJson = nlohmann::json{{"total", 1}, {"games", {entry}}}.dump();
+
+  const BannerGame g = readBannerCampaign(parse(campaignJson.c_str())).games.at(0);
+  EXPECT_LE(g.name.size(), kMaxServiceNameBytes);
+  EXPECT_EQ(g.name.size() % 3, 0u) << "cut between letters";
+  EXPECT_EQ(g.name.substr(0, 3), "\xE4\xB8\xAD");
+  EXPECT_EQ(g.gameIdText, "");
+  EXPECT_EQ(g.icon, "");
+  EXPECT_EQ(g.marketUrl, "");
+  const MoreAppsEntry e = readMoreAppsList(parse(listJson.c_str())).games.at(0);
+  EXPECT_EQ(e.title, std::string(kMaxServiceNameBytes, 'T'));
+  EXPECT_EQ(e.iconUrl, "");
+  EXPECT_EQ(e.iconLastUpdate, "");
+  EXPECT_EQ(cutText("ab\xC3\xA9", 3), "ab");
+  EXPECT_EQ(cutText("short", 256), "short");
 }
 
 TEST(PromotionAnswers, EntryKeysJoinCampaignAndGame) {

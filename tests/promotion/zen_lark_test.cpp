@@ -194,6 +194,36 @@ TEST_F(ZenLarkScenario, FirstStartRegistersAsNewInstallAndSecondStartKeepsTheId)
   EXPECT_EQ(extensionCalls, 0);
 }
 
+TEST_F(ZenLarkScenario, InstallStaysReportedUntilARegistrationSucceeds) {
+  // The first start's registration fails: the id is stored, but the install is not reported.
+  server->setMode(Mode::ServerError);
+  ZenLark::init(kKey);
+  ASSERT_TRUE(waitUntil([&] { return arrived("getAuth/index") >= 1; }));
+  EXPECT_EQ(server->requests("getAuth/index").at(0).param("install"), "true");
+  runtime->advance(6000);
+  HttpClient::instance().notifyNetworkChange();
+  ASSERT_TRUE(waitUntil([&] { return arrived("getAuth/index") >= 2; }));
+  EXPECT_EQ(server->requests("getAuth/index").at(1).param("install"), "true");
+
+  // The next start succeeds and still says install=true, with the same id.
+  restart();
+  server->setMode(Mode::Normal);
+  useExtension(std::string("another-id"));
+  startAndRegister();
+  auto auth = server->requests("getAuth/index");
+  ASSERT_EQ(auth.size(), 1u);
+  EXPECT_EQ(auth[0].param("install"), "true");
+  EXPECT_EQ(auth[0].param("udid"), kDeviceId);
+  // Later registrations of this run and the next start are no installs.
+  runtime->advance(6000);
+  HttpClient::instance().notifyNetworkChange();
+  ASSERT_TRUE(waitUntil([&] { return arrived("getAuth/index") >= 2; }));
+  EXPECT_EQ(server->requests("getAuth/index").at(1).param("install"), "false");
+  restart();
+  startAndRegister();
+  EXPECT_EQ(server->requests("getAuth/index").at(0).param("install"), "false");
+}
+
 TEST_F(ZenLarkScenario, NoDeviceIdSendsNoRegistration) {
   useExtension(std::nullopt);
   ZenLark::init(kKey);

@@ -4,6 +4,7 @@
 
 #include "engine/log/log.h"
 #include "engine/platform/key_value_object.h"
+#include "game/promotion/utils/data.h"
 
 namespace game::promotion {
 namespace {
@@ -31,6 +32,17 @@ std::string randomHexId() {
 }
 
 }  // namespace
+
+DesktopDeviceIdExtension::DesktopDeviceIdExtension() {
+  auto store = engine::platform::KeyValueObject::open(DeviceIdService::EXT_CONTEXT_ID);
+  if (!store) return;
+  const std::string key = std::string("id_") + DeviceIdService::VENDOR;
+  if (auto id = store->getString(key); id && !id->empty()) return;
+  const auto sdkCopy = Data::load(Data::UDID);
+  if (!sdkCopy || sdkCopy->empty()) return;
+  store->set(key, *sdkCopy);
+  if (store->flush()) engine::log::debug("[zenlark] device id store written again from UDID");
+}
 
 std::optional<std::string> DesktopDeviceIdExtension::deviceUniqueId(std::string_view type) {
   auto store = engine::platform::KeyValueObject::open(DeviceIdService::EXT_CONTEXT_ID);

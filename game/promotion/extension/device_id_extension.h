@@ -25,8 +25,12 @@ using DeviceIdExtensionFactory = std::function<std::unique_ptr<DeviceIdExtension
 
 /// Desktop stand-in: a random 32-hex-digit id made on first use and kept in the key-value object
 /// "com.zenlark.Plugin" (the extension's own store, apart from the SDK's "ZenLark_data").
+/// The id stays the device's when one of the two copies is lost: a lost or damaged store of its
+/// own is written again from the SDK's stored "UDID" when the extension is made, and a new id is
+/// made only when neither copy holds one.
 class DesktopDeviceIdExtension : public DeviceIdExtension {
  public:
+  DesktopDeviceIdExtension();
   std::optional<std::string> deviceUniqueId(std::string_view type) override;
 };
 

@@ -40,14 +40,16 @@ std::string join(const std::vector<std::string>& keys) {
   return out;
 }
 
+// An icon at the size the panel draws it: a picture of the service may be far larger.
 std::optional<engine::platform::Image> decode(std::span<const uint8_t> bytes) {
   auto d = engine::platform::decodeImage(bytes, kMaxPromoImagePixels);
   if (!d.ok()) return std::nullopt;
-  return std::move(d.image);
+  return engine::platform::scaleDownTo(std::move(*d.image), MoreGamesApp::kIconPixels,
+                                       MoreGamesApp::kIconPixels);
 }
 
-std::shared_ptr<engine::display::Bitmap> toBitmap(const engine::platform::Image& image) {
-  return std::make_shared<engine::display::Bitmap>(image.width, image.height, image.pixels);
+size_t bitmapBytes(const engine::display::Bitmap& bitmap) {
+  return bitmap.pixels().size();
 }
 
 }  // namespace
@@ -196,8 +198,28 @@ void MoreGamesApp::iconFromDisk(const std::shared_ptr<GameInfo>& g) {
     enqueue(g);
     return;
   }
-  g->icon_bmp = toBitmap(*image);
-  redraw();
+  if (keepIcon(*g, *image)) redraw();
+}
+
+size_t MoreGamesApp::iconBytes() const {
+  size_t total = 0;
+  for (const auto& [key, g] : table_) {
+    if (g && g->icon_bmp) total += bitmapBytes(*g->icon_bmp);
+  }
+  return total;
+}
+
+bool MoreGamesApp::keepIcon(GameInfo& g, const engine::platform::Image& icon) {
+  const size_t held = g.icon_bmp ? bitmapBytes(*g.icon_bmp) : 0;
+  const size_t bytes = icon.pixels.size();
+  if (iconBytes() - held + bytes > kMaxIconBytes) {
+    engine::log::debug("[zenlark] panel icon memory full: the icon of " + g.entryKey() +
+                       " stays on disk only");
+    g.icon_bmp.reset();
+    return false;
+  }
+  g.icon_bmp = std::make_shared<engine::display::Bitmap>(icon.width, icon.height, icon.pixels);
+  return true;
 }
 
 void MoreGamesApp::enqueue(const std::shared_ptr<GameInfo>& g) {
@@ -266,7 +288,7 @@ void MoreGamesApp::downloaded(const std::shared_ptr<GameInfo>& g,
   if (!engine::platform::writeLengthPrefixedFile(place_, folder + "/info.jsn", g->toJson())) {
     engine::log::debug("[zenlark] entry " + g->entryKey() + " could not be cached");
   }
-  g->icon_bmp = toBitmap(*image);
+  keepIcon(*g, *image);
   redraw();
   auto png = engine::platform::encodePng(*image);
   if (!png || !engine::platform::writeStorageFile(place_, folder + "/ico.ibm", *png)) {

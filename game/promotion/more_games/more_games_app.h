@@ -11,6 +11,7 @@
 
 #include "engine/events/event_dispatcher.h"
 #include "engine/platform/http.h"
+#include "engine/platform/image_codec.h"
 #include "engine/platform/storage.h"
 #include "game/promotion/more_games/game_info.h"
 #include "game/promotion/more_games/view.h"
@@ -22,6 +23,12 @@ class MoreGamesApp {
  public:
   static constexpr const char* DIRECTORY = "zenlarkmoreApps";
   static constexpr int ICON_LOADER_DELAY = 30;
+  /// Icons are kept at twice the 104 units they are drawn at (crisp on a 2x screen), whatever
+  /// size the service sends.
+  static constexpr int kIconPixels = 208;
+  /// The most decoded icon pixels the panel keeps, in bytes; icons past it are cached on disk
+  /// but not kept in memory (their rows show the placeholder).
+  static constexpr size_t kMaxIconBytes = size_t(8) << 20;
 
   using Click = std::function<void(const GameInfo&)>;
 
@@ -44,6 +51,8 @@ class MoreGamesApp {
   const std::vector<std::shared_ptr<GameInfo>>& queue() const { return queue_; }
   std::shared_ptr<GameInfo> entry(const std::string& key) const;
   engine::platform::StoragePlace cachePlace() const { return place_; }
+  /// Bytes of the decoded icons the entries hold now.
+  size_t iconBytes() const;
   std::string indexFile() const;
   static std::string entryFolder(const GameInfo& g);
   /// One frame of the queue's work.
@@ -59,6 +68,8 @@ class MoreGamesApp {
   void download(const std::shared_ptr<GameInfo>& g);
   void downloaded(const std::shared_ptr<GameInfo>& g, const engine::platform::HttpResult& r);
   void dropCacheEntry(int64_t campaign, int64_t game);
+  /// Gives `g` the icon as a bitmap unless that would pass kMaxIconBytes; false then.
+  bool keepIcon(GameInfo& g, const engine::platform::Image& icon);
 
   std::string _zenlarkID;
   bool _externalWrite = false;

@@ -17,7 +17,29 @@ std::vector<JsonValue> firstOf(const JsonValue& v) {
   return games;
 }
 
+// A name of an answer, cut to `maxBytes`.
+std::string cutName(const JsonValue& v, std::string_view key, size_t maxBytes) {
+  return cutText(v.getString(key, ""), maxBytes);
+}
+
+// An address, a file name or a number as text: one over `maxBytes` would be wrong when cut, so
+// it reads as empty (never fetched, opened or sent).
+std::string whole(const JsonValue& v, std::string_view key, size_t maxBytes) {
+  std::string value = v.getString(key, "");
+  if (value.size() > maxBytes) value.clear();
+  return value;
+}
+
 }  // namespace
+
+std::string cutText(std::string text, size_t maxBytes) {
+  if (text.size() <= maxBytes) return text;
+  size_t end = maxBytes;
+  // Back to the first byte of the sequence that the cut would split.
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  text.resize(end);
+  return text;
+}
 
 std::string BannerGame::entryKey() const {
   return std::to_string(campaignId) + "_" + std::to_string(gameId);
@@ -42,10 +64,10 @@ BannerCampaign readBannerCampaign(const JsonValue& v) {
     BannerGame game;
     game.gameId = g.getInt("game_id", 0);
     game.campaignId = g.getInt("campaign_id", 0);
-    game.gameIdText = g.getString("game_id", "");
-    game.icon = g.getString("icon", "");
-    game.marketUrl = g.getString("market_url", "");
-    game.name = g.getString("name", "");
+    game.gameIdText = whole(g, "game_id", kMaxServiceNumberBytes);
+    game.icon = whole(g, "icon", kMaxServiceAddressBytes);
+    game.marketUrl = whole(g, "market_url", kMaxServiceAddressBytes);
+    game.name = cutName(g, "name", kMaxServiceNameBytes);
     c.games.push_back(std::move(game));
   }
   return c;
@@ -57,10 +79,10 @@ MoreAppsList readMoreAppsList(const JsonValue& v) {
     MoreAppsEntry e;
     e.campaignId = g.getInt("campaign_id", 0);
     e.idGame = g.getInt("id_game", 0);
-    e.title = g.getString("title", "");
-    e.iconUrl = g.getString("icon_url", "");
-    e.iconLastUpdate = g.getString("icon_last_update", "");
-    e.marketUrl = g.getString("market_url", "");
+    e.title = cutName(g, "title", kMaxServiceNameBytes);
+    e.iconUrl = whole(g, "icon_url", kMaxServiceAddressBytes);
+    e.iconLastUpdate = whole(g, "icon_last_update", kMaxServiceNumberBytes);
+    e.marketUrl = whole(g, "market_url", kMaxServiceAddressBytes);
     e.priority = g.getInt("priority", 0);
     e.featured = g.getInt("featured", 0);
     list.games.push_back(std::move(e));
@@ -86,8 +108,8 @@ Registration readRegistration(const JsonValue& v) {
   }
   r.bannerVersion = v.getInt("banner_version", 0);
   r.bannerAlign = v.getInt("banner_align", 0);
-  r.imageH = v.getString("image_h", "");
-  r.imageV = v.getString("image_v", "");
+  r.imageH = whole(v, "image_h", kMaxServiceAddressBytes);
+  r.imageV = whole(v, "image_v", kMaxServiceAddressBytes);
   return r;
 }
 

@@ -1,7 +1,9 @@
 // The promotion service's answers, read forgivingly: a field of the wrong type reads as its
-// default, and a `total` larger than its list is clamped to the list.
+// default, a `total` larger than its list is clamped to the list, and texts are cut to a sane
+// length.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,6 +12,17 @@
 #include "engine/platform/json.h"
 
 namespace game::promotion {
+
+/// Limits on the texts of an answer, applied when it is read: the service is outside the game,
+/// and a name is fitted into its box by a search whose work grows with its length. Names and
+/// titles are cut (at a character boundary); a longer address, file name or number reads as
+/// empty, since cut it would be a wrong one.
+inline constexpr size_t kMaxServiceNameBytes = 256;
+inline constexpr size_t kMaxServiceAddressBytes = 2048;
+inline constexpr size_t kMaxServiceNumberBytes = 32;
+
+/// `text` cut to at most `maxBytes` bytes without splitting a UTF-8 sequence.
+std::string cutText(std::string text, size_t maxBytes);
 
 /// One game of a banner campaign.
 struct BannerGame {

@@ -24,7 +24,10 @@ StorageInstalledGames::StorageInstalledGames(std::string_view gameKey) {
   probeExternalWrite();
   load();
   std::string key(gameKey);
-  if (std::find(_istalledGames.begin(), _istalledGames.end(), key) != _istalledGames.end()) return;
+  if (std::find(_istalledGames.begin(), _istalledGames.end(), key) != _istalledGames.end()) {
+    repairLostStores();
+    return;
+  }
   // This game's own key is added whatever its length.
   _istalledGames.push_back(key);
   save();
@@ -47,6 +50,8 @@ void StorageInstalledGames::probeExternalWrite() {
 
 void StorageInstalledGames::load() {
   _istalledGames.clear();
+  lostFiles_.clear();
+  lostObject_ = false;
   std::vector<StoragePlace> places = {StoragePlace::ApplicationStorage};
   if (_externalWrite) {
     places.push_back(StoragePlace::Documents);
@@ -54,12 +59,14 @@ void StorageInstalledGames::load() {
   }
   for (StoragePlace place : places) {
     // A missing or damaged file adds nothing; what is read is only split into keys.
-    if (auto text = engine::platform::readLengthPrefixedFile(place, registryFile())) {
-      addFromText(*text);
-    }
+    auto text = engine::platform::readLengthPrefixedFile(place, registryFile());
+    if (text) addFromText(*text);
+    if (!text || text->empty()) lostFiles_.push_back(place);
   }
   if (auto object = engine::platform::KeyValueObject::open(DIRECTORY)) {
-    if (auto text = object->getString(kListKey)) addFromText(*text);
+    auto text = object->getString(kListKey);
+    if (text) addFromText(*text);
+    lostObject_ = !text || text->empty();
   }
 }
 
@@ -80,6 +87,24 @@ void StorageInstalledGames::addFromText(std::string_view text) {
     if (std::find(_istalledGames.begin(), _istalledGames.end(), item) == _istalledGames.end()) {
       _istalledGames.push_back(std::move(item));
     }
+  }
+}
+
+// Every store got the whole list when this game's key was added, so a store that is now missing
+// or damaged lost its copy: it gets the list back from the others. Stores that only differ keep
+// what they hold.
+void StorageInstalledGames::repairLostStores() const {
+  if (lostFiles_.empty() && !lostObject_) return;
+  const std::string text = istalledGames();
+  for (StoragePlace place : lostFiles_) {
+    engine::log::debug("[zenlark] installed games: a lost copy is written again");
+    engine::platform::writeLengthPrefixedFile(place, registryFile(), text);
+  }
+  if (!lostObject_) return;
+  if (auto object = engine::platform::KeyValueObject::open(DIRECTORY)) {
+    engine::log::debug("[zenlark] installed games: the lost object copy is written again");
+    object->set(kListKey, text);
+    object->flush();
   }
 }
 

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/storage.h"
+
 namespace game::promotion {
 
 class StorageInstalledGames {
@@ -17,7 +19,8 @@ class StorageInstalledGames {
   static constexpr int DIR_DOC = 1;
   static constexpr int DIR_USER = 2;
 
-  /// Loads every store, adds `gameKey` and saves everything if the key was new.
+  /// Loads every store, adds `gameKey` and saves everything if the key was new. Otherwise only a
+  /// store that was missing or damaged is rewritten, with the list read from the others.
   explicit StorageInstalledGames(std::string_view gameKey);
 
   /// The keys joined with ",", in list order (sent as "installed_games").
@@ -31,9 +34,13 @@ class StorageInstalledGames {
   void load();
   void addFromText(std::string_view text);
   void save() const;
+  void repairLostStores() const;
 
   bool _externalWrite = false;
   std::vector<std::string> _istalledGames;
+  /// The file places whose file was missing or damaged at load, and whether "list" was.
+  std::vector<engine::platform::StoragePlace> lostFiles_;
+  bool lostObject_ = false;
 };
 
 }  // namespace game::promotion
