@@ -16,14 +16,14 @@
 #include "engine/media/text_engine.h"
 #include "engine/platform/device.h"
 #include "engine/platform/storage.h"
-#include "engine/time/runtime.h"
+#include "engine/runtime/runtime.h"
 #ifdef COOKING_WITH_SHELL
 #include "game/ads/AdSetup.h"
 #include "game/shell/Mainclass.h"
 #include "game/promotion/construct/zenlark_ui.h"
 #include "game/promotion/extension/device_id_extension.h"
 #include "game/promotion/utils/path.h"
-#include "game/shell/shell_services.h"
+#include "app/shell_services.h"
 #endif
 #ifdef COOKING_WITH_COOKIE
 #include "game/cookie/cookie.h"
@@ -184,7 +184,7 @@ int main(int argc, char** argv) {
   rt.setSoundHook([](std::string_view id) { engine::log::event("sound", {{"id", id}}); });
   engine::backend::loadAssets(rt, opt.assets);
 #ifdef COOKING_WITH_SHELL
-  game::shell::ShellServices shellServices(rt, opt.assets, opt.headless);
+  app::ShellServices shellServices(rt, opt.assets, opt.headless);
   std::string adsError;
   auto ads = game::ads::AdSetup::parse(opt.ads, &adsError);
   if (!ads) {

@@ -17,7 +17,7 @@
 #include "engine/display/stage.h"
 #include "engine/display/text_field.h"
 #include "engine/media/svg_document.h"
-#include "engine/time/runtime.h"
+#include "engine/runtime/runtime.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/display/clip.h"
 #include "engine/display/shape.h"
 #include "engine/display/stage.h"
-#include "engine/time/runtime.h"
+#include "engine/runtime/runtime.h"
 
 using namespace engine;
 using namespace engine::display;

@@ -11,7 +11,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/key_value_object.h"
 #include "engine/platform/storage.h"
-#include "engine/time/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "game/localization/translate_class.h"
 
 namespace {

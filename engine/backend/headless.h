@@ -15,7 +15,7 @@
 
 #include "engine/display/display_object.h"
 #include "engine/log/log.h"
-#include "engine/time/runtime.h"
+#include "engine/runtime/runtime.h"
 
 namespace engine::backend {
 

@@ -7,8 +7,8 @@
 #include "engine/display/stage.h"
 #include "engine/display/text_field.h"
 #include "engine/log/log.h"
-#include "engine/time/runtime.h"
-#include "engine/time/transitions.h"
+#include "engine/runtime/runtime.h"
+#include "engine/runtime/transitions.h"
 
 namespace engine::backend::demo {
 

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/assets/clip_library.h"
+#include "engine/display/display_context.h"
 #include "engine/log/log.h"
-#include "engine/time/runtime.h"
 
 namespace engine::display {
 
@@ -16,8 +15,8 @@ TimelinePtr emptyTimeline() {
 }
 
 TimelinePtr fromLibrary(std::string_view name) {
-  auto* rt = engine::Runtime::currentOrNull();
-  TimelinePtr t = rt ? rt->clips().find(name) : nullptr;
+  auto* c = DisplayContext::current();
+  TimelinePtr t = c ? c->findClip(name) : nullptr;
   if (!t) engine::log::debug("[Clip] unknown clip " + std::string(name));
   return t;
 }
@@ -150,8 +149,8 @@ void Clip::placeChildren(Frame frame) {
       if (obj && obj->parent() == this && p.drivesAt(frame)) applyState(*obj, p.stateAt(frame));
       continue;
     }
-    auto* rt = engine::Runtime::currentOrNull();
-    DisplayObjectPtr obj = rt ? rt->create(p.symbol) : nullptr;
+    auto* ctx = context();
+    DisplayObjectPtr obj = ctx ? ctx->create(p.symbol) : nullptr;
     if (!obj) {
       engine::log::debug("[Clip] " + timeline_->name + ": cannot make " + p.symbol);
       placed_.push_back({pi, {}});
@@ -225,7 +224,7 @@ void Clip::runCommands(const std::vector<ScriptCommand>& commands) {
           gotoAndPlay(std::string_view(c.label));
         break;
       case Op::Sound:
-        if (auto* rt = engine::Runtime::currentOrNull()) rt->playSound(c.label);
+        if (auto* ctx = context()) ctx->playSound(c.label);
         break;
       case Op::Call: {
         std::shared_ptr<DisplayObject> target;
@@ -240,7 +239,7 @@ void Clip::runCommands(const std::vector<ScriptCommand>& commands) {
             target = root()->weak_from_this().lock();
             break;
           case ScriptCommand::Target::Screen:
-            if (auto* rt = engine::Runtime::currentOrNull()) target = rt->stepScreen();
+            if (auto* ctx = context()) target = ctx->stepScreen();
             break;
         }
         if (target)

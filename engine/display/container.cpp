@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/display/display_context.h"
 #include "engine/display/stage.h"
 #include "engine/log/log.h"
-#include "engine/time/runtime.h"
 
 namespace engine::display {
 
@@ -74,7 +74,7 @@ DisplayObjectPtr Container::removeChild(const DisplayObject& child) {
                          [&](const DisplayObjectPtr& c) { return c.get() == &child; });
   if (it == children_.end()) return nullptr;
   DisplayObjectPtr kept = *it;
-  if (auto* rt = engine::Runtime::currentOrNull()) rt->keepUntilEndOfTurn(kept);
+  if (auto* c = context()) c->keepUntilEndOfTurn(kept);
   std::vector<DisplayObjectPtr> subtree;
   if (onStage()) {
     // Removed-from-stage fires while the objects are still on the stage.

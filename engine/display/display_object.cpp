@@ -1,11 +1,13 @@
 #include "engine/display/display_object.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/display/container.h"
+#include "engine/display/display_context.h"
 #include "engine/display/stage.h"
 #include "engine/log/log.h"
-#include "engine/time/runtime.h"
 
 namespace engine::display {
 
@@ -70,6 +72,12 @@ Stage* DisplayObject::stage() const {
   const DisplayObject* o = this;
   while (o->parent_) o = o->parent_;
   return o->kind_ == Kind::Stage ? const_cast<Stage*>(static_cast<const Stage*>(o)) : nullptr;
+}
+
+DisplayContext* DisplayObject::context() const {
+  Stage* s = stage();
+  DisplayContext* c = s ? s->context() : nullptr;
+  return c ? c : DisplayContext::current();
 }
 
 DisplayObject* DisplayObject::root() {
@@ -207,7 +215,7 @@ void DisplayObject::startDrag(bool lockCenter) {
 }
 
 void DisplayObject::stopDrag() {
-  if (auto* rt = engine::Runtime::currentOrNull()) rt->stage().endDrag(*this);
+  if (auto* c = context()) c->endDrag(*this);
   if (Stage* s = stage()) s->endDrag(*this);
 }
 
@@ -246,16 +254,27 @@ bool DisplayObject::call(std::string_view name) {
   return false;
 }
 
+namespace {
+DisplayContext& requireContext(const DisplayObject& o) {
+  DisplayContext* c = o.context();
+  if (!c) {
+    std::fprintf(stderr, "engine::display: a timer was started with no game running\n");
+    std::abort();
+  }
+  return *c;
+}
+}  // namespace
+
 uint64_t DisplayObject::setTimeout(double ms, std::function<void()> fn) {
-  return engine::Runtime::current().timers().setTimeout(ms, std::move(fn), guard());
+  return requireContext(*this).setTimeout(ms, std::move(fn), guard());
 }
 
 uint64_t DisplayObject::setInterval(double ms, std::function<void()> fn) {
-  return engine::Runtime::current().timers().setInterval(ms, std::move(fn), guard());
+  return requireContext(*this).setInterval(ms, std::move(fn), guard());
 }
 
 void DisplayObject::clearTimer(uint64_t id) {
-  if (auto* rt = engine::Runtime::currentOrNull()) rt->timers().cancel(id);
+  if (auto* c = context()) c->cancelTimer(id);
 }
 
 void DisplayObject::destroyTree() {
@@ -263,7 +282,7 @@ void DisplayObject::destroyTree() {
   lifetime_.kill();
   removeAllListeners();
   callbacks_.clear();
-  if (auto* rt = engine::Runtime::currentOrNull()) rt->tweens().cancelAll(*this);
+  if (auto* c = context()) c->cancelTweens(*this);
   if (isContainer()) {
     auto children = static_cast<Container*>(this)->children();
     for (auto& c : children) c->destroyTree();

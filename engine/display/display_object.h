@@ -19,6 +19,8 @@
 
 namespace engine::display {
 
+class DisplayContext;
+
 class Container;
 class Stage;
 
@@ -58,6 +60,9 @@ class DisplayObject : public events::EventDispatcher,
   /// The stage when this object is on it, else nullptr.
   Stage* stage() const;
   bool onStage() const { return stage() != nullptr; }
+  /// The context that runs this object: its stage's when on a stage, else the current one
+  /// (nullptr when no game runs).
+  DisplayContext* context() const;
   /// The topmost ancestor below the stage (the game's root clip), or the topmost ancestor when
   /// off the stage; this object itself when it has no parent.
   DisplayObject* root();

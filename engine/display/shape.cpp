@@ -1,8 +1,7 @@
 #include "engine/display/shape.h"
 
-#include "engine/assets/symbol_library.h"
+#include "engine/display/display_context.h"
 #include "engine/log/log.h"
-#include "engine/time/runtime.h"
 
 namespace engine::display {
 
@@ -10,10 +9,10 @@ Shape::Shape(std::string symbol, Rect bounds)
     : DisplayObject(Kind::Shape), symbol_(std::move(symbol)), symbolBounds_(bounds) {}
 
 Shape::Shape(std::string symbol) : DisplayObject(Kind::Shape), symbol_(std::move(symbol)) {
-  auto* rt = engine::Runtime::currentOrNull();
-  const assets::Symbol* s = rt ? rt->symbols().find(symbol_) : nullptr;
-  if (s)
-    symbolBounds_ = s->bounds;
+  auto* c = DisplayContext::current();
+  std::optional<Rect> bounds = c ? c->symbolBounds(symbol_) : std::nullopt;
+  if (bounds)
+    symbolBounds_ = *bounds;
   else
     engine::log::debug("[Shape] unknown symbol " + symbol_);
 }

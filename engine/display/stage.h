@@ -23,6 +23,10 @@ class Stage : public Container {
   double stageHeight() const { return kHeight; }
   int frameRate() const { return kFrameRate; }
 
+  /// The context of the game this stage belongs to (set by the game; nullptr when none).
+  DisplayContext* context() const { return context_; }
+  void setContext(DisplayContext* context) { context_ = context; }
+
   /// The pointer's last position in stage units.
   double mouseX() const { return mouseX_; }
   double mouseY() const { return mouseY_; }
@@ -40,11 +44,12 @@ class Stage : public Container {
   void pointerDownAt(double x, double y);
   void pointerMoveTo(double x, double y);
   void pointerUpAt(double x, double y);
+  /// Ends the drag of `object`, when it is the one being dragged.
+  void endDrag(const DisplayObject& object);
 
  private:
   friend class DisplayObject;
   void beginDrag(DisplayObject& object, bool lockCenter);
-  void endDrag(const DisplayObject& object);
   void updateDrag();
   void updateHover(const DisplayObjectPtr& target);
   /// Records the pointer position, moves a dragged object and finds the object under the pointer.
@@ -57,6 +62,7 @@ class Stage : public Container {
   Drag drag_;
   double mouseX_ = 0, mouseY_ = 0;
   bool pointerDown_ = false;
+  DisplayContext* context_ = nullptr;
   std::weak_ptr<DisplayObject> pressed_;  ///< target of the last pointer down (for click)
   std::weak_ptr<DisplayObject> hover_;    ///< target under the pointer (for over/out)
 };

@@ -1,8 +1,8 @@
 #include "engine/events/accelerometer.h"
 
 #include <algorithm>
-
-#include "engine/time/runtime.h"
+#include <cstdio>
+#include <cstdlib>
 
 namespace engine::events {
 
@@ -27,8 +27,26 @@ int AccelerometerSource::listening() const {
   return n;
 }
 
+namespace {
+thread_local AccelerometerSource* g_source = nullptr;
+}  // namespace
+
+AccelerometerSource* AccelerometerSource::current() {
+  return g_source;
+}
+
+AccelerometerSource* AccelerometerSource::makeCurrent(AccelerometerSource* source) {
+  AccelerometerSource* previous = g_source;
+  g_source = source;
+  return previous;
+}
+
 std::shared_ptr<Accelerometer> Accelerometer::create() {
-  return create(engine::Runtime::current().accelerometer());
+  if (!g_source) {
+    std::fprintf(stderr, "engine::events::Accelerometer::create(): no game is running\n");
+    std::abort();
+  }
+  return create(*g_source);
 }
 
 std::shared_ptr<Accelerometer> Accelerometer::create(AccelerometerSource& source) {
@@ -38,8 +56,7 @@ std::shared_ptr<Accelerometer> Accelerometer::create(AccelerometerSource& source
 }
 
 bool Accelerometer::isSupported() {
-  auto* rt = engine::Runtime::currentOrNull();
-  return rt && rt->accelerometer().isSupported();
+  return g_source && g_source->isSupported();
 }
 
 }  // namespace engine::events

@@ -29,6 +29,12 @@ class AccelerometerSource {
   /// know whether a step is listening).
   int listening() const;
 
+  /// The source of the running game on this thread (nullptr when none); Accelerometer::create()
+  /// without a source uses it.
+  static AccelerometerSource* current();
+  /// Makes `source` current and returns the one it replaces (the game's runtime does this).
+  static AccelerometerSource* makeCurrent(AccelerometerSource* source);
+
  private:
   friend class Accelerometer;
   bool supported_ = false;

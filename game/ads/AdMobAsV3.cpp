@@ -6,7 +6,7 @@
 #include "engine/display/shape.h"
 #include "engine/display/stage.h"
 #include "engine/log/log.h"
-#include "engine/time/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "game/ads/AdSetup.h"
 #include "game/ads/LoadingMc.h"
 

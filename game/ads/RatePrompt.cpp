@@ -5,7 +5,7 @@
 
 #include "engine/display/stage.h"
 #include "engine/log/log.h"
-#include "engine/time/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "game/ads/AdSetup.h"
 #include "game/ads/Market.h"
 #include "game/ads/StringTable.h"

@@ -5,7 +5,7 @@
 #include "engine/display/stage.h"
 #include "engine/log/log.h"
 #include "engine/time/easing.h"
-#include "engine/time/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "game/kit/Station.h"
 #include "game/nature/randomNumber.h"
 #include "game/shell/Mainclass.h"

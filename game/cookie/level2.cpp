@@ -2,7 +2,7 @@
 
 #include "engine/display/stage.h"
 #include "engine/log/log.h"
-#include "engine/time/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "game/shell/Mainclass.h"
 
 namespace game::cookie {

@@ -1,7 +1,7 @@
 #include "game/cookie/level3.h"
 
 #include "engine/log/log.h"
-#include "engine/time/runtime.h"
+#include "engine/runtime/runtime.h"
 
 namespace game::cookie {
 

@@ -5,7 +5,7 @@
 
 #include "engine/display/stage.h"
 #include "engine/log/log.h"
-#include "engine/time/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "game/ads/AdMobAsV3.h"
 #include "game/ads/Chartboost.h"
 #include "game/kit/step_bits.h"

@@ -4,8 +4,8 @@
 #include "engine/display/text_field.h"
 #include "engine/log/log.h"
 #include "engine/time/easing.h"
-#include "engine/time/runtime.h"
-#include "engine/time/transitions.h"
+#include "engine/runtime/runtime.h"
+#include "engine/runtime/transitions.h"
 #include "game/kit/step_bits.h"
 #include "game/shell/Mainclass.h"
 

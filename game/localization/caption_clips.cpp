@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/display/shape.h"
-#include "engine/time/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "game/localization/text_case.h"
 #include "game/localization/translate_table.h"
 

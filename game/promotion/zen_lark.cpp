@@ -12,7 +12,7 @@
 #include "engine/platform/http.h"
 #include "engine/platform/json.h"
 #include "engine/platform/url_opener.h"
-#include "engine/time/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/time/timers.h"
 #include "game/promotion/construct/promotion_ui.h"
 #include "game/promotion/extension/device_id_extension.h"

@@ -11,7 +11,7 @@
 #include "engine/media/html_text.h"
 #include "engine/platform/length_prefixed.h"
 #include "engine/platform/url_opener.h"
-#include "engine/time/runtime.h"
+#include "engine/runtime/runtime.h"
 
 namespace game::shell {
 

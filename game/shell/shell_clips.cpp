@@ -4,7 +4,7 @@
 
 #include "engine/assets/class_registry.h"
 #include "engine/display/text_field.h"
-#include "engine/time/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "game/localization/language_chooser.h"
 #include "game/localization/translate_class.h"
 #include "game/shell/PrivacyPolicy.h"

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "engine/time/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "game/ads/AdSetup.h"
 #include "game/ads/standin/AdMobStandIn.h"
 #include "game/ads/standin/ChartboostStandIn.h"

@@ -9,7 +9,7 @@
 
 #include "engine/assets/clip_library.h"
 #include "engine/assets/symbol_library.h"
-#include "engine/time/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "tests/engine/log_capture.h"
 
 namespace game::ads::testing {

@@ -8,7 +8,7 @@
 #include "engine/display/stage.h"
 #include "engine/events/accelerometer.h"
 #include "engine/events/event.h"
-#include "engine/time/runtime.h"
+#include "engine/runtime/runtime.h"
 
 namespace engine::backend::sdl {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/assets/symbol_library.h"
 #include "engine/display/clip.h"
 #include "engine/display/shape.h"
-#include "engine/time/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "tests/engine/case_name.h"
 
 using namespace engine;

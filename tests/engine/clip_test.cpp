@@ -9,7 +9,7 @@
 #include "engine/assets/clip_library.h"
 #include "engine/assets/symbol_library.h"
 #include "engine/display/stage.h"
-#include "engine/time/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "tests/engine/case_name.h"
 
 using namespace engine;

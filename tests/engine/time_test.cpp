@@ -7,8 +7,8 @@
 #include "engine/display/shape.h"
 #include "engine/display/stage.h"
 #include "engine/time/easing.h"
-#include "engine/time/runtime.h"
-#include "engine/time/transitions.h"
+#include "engine/runtime/runtime.h"
+#include "engine/runtime/transitions.h"
 #include "tests/engine/case_name.h"
 
 using namespace engine;

@@ -14,7 +14,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/key_value_object.h"
 #include "engine/platform/storage.h"
-#include "engine/time/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "game/localization/localization.h"
 #include "game/localization/utf8.h"
 #include "tests/engine/log_capture.h"

@@ -17,7 +17,7 @@
 #include "engine/platform/http.h"
 #include "engine/platform/key_value_object.h"
 #include "engine/platform/url_opener.h"
-#include "engine/time/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "fake_promo_server.h"
 #include "game/promotion/construct/zenlark_ui.h"
 #include "game/promotion/extension/device_id_extension.h"

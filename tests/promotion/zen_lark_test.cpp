@@ -16,7 +16,7 @@
 #include "engine/platform/key_value_object.h"
 #include "engine/platform/length_prefixed.h"
 #include "engine/platform/url_opener.h"
-#include "engine/time/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "fake_promo_server.h"
 #include "game/promotion/construct/promotion_ui.h"
 #include "game/promotion/extension/device_id_extension.h"

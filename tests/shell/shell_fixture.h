@@ -25,7 +25,7 @@
 #include "engine/media/sound/sound_system.h"
 #include "engine/platform/http.h"
 #include "engine/platform/storage.h"
-#include "engine/time/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "game/ads/AdMobAsV3.h"
 #include "game/promotion/zen_lark_testing.h"
 #include "game/shell/LeaveUi.h"

@@ -14,7 +14,7 @@
 #include "engine/display/stage.h"
 #include "engine/events/accelerometer.h"
 #include "engine/log/log.h"
-#include "engine/time/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "game/shell/LeaveUi.h"
 #include "game/shell/Mainclass.h"
 #include "game/shell/step_rules.h"

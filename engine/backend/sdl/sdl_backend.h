@@ -17,7 +17,7 @@
 #include "engine/events/event_dispatcher.h"
 #include "engine/media/svg_raster_cache.h"
 #include "engine/media/text_engine.h"
-#include "engine/time/runtime.h"
+#include "engine/runtime/runtime.h"
 
 namespace engine::backend::sdl {
 

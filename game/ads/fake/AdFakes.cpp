@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/time/runtime.h"
+#include "engine/runtime/runtime.h"
 
 namespace game::ads {
 

@@ -2,7 +2,7 @@
 
 #include "engine/display/shape.h"
 #include "engine/display/stage.h"
-#include "engine/time/runtime.h"
+#include "engine/runtime/runtime.h"
 
 namespace game::ads {
 

@@ -8,7 +8,7 @@
 #include "engine/display/text_field.h"
 #include "engine/log/log.h"
 #include "engine/platform/key_value_object.h"
-#include "engine/time/runtime.h"
+#include "engine/runtime/runtime.h"
 
 namespace game::ads {
 

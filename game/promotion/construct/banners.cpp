@@ -5,7 +5,7 @@
 #include "engine/display/stage.h"
 #include "engine/events/event.h"
 #include "engine/log/log.h"
-#include "engine/time/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "game/localization/text_case.h"
 #include "game/promotion/construct/load_thumb.h"
 #include "game/promotion/construct/screen_parts.h"

@@ -10,7 +10,7 @@
 #include "engine/platform/image_codec.h"
 #include "engine/platform/json.h"
 #include "engine/platform/length_prefixed.h"
-#include "engine/time/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "game/promotion/construct/load_thumb.h"
 
 namespace game::promotion {

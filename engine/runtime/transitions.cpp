@@ -1,11 +1,11 @@
-#include "engine/time/transitions.h"
+#include "engine/runtime/transitions.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/display/shape.h"
 #include "engine/display/stage.h"
-#include "engine/time/runtime.h"
+#include "engine/runtime/runtime.h"
 
 namespace engine::time {
 

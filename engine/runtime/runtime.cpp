@@ -1,4 +1,4 @@
-#include "engine/time/runtime.h"
+#include "engine/runtime/runtime.h"
 
 #include <cmath>
 #include <cstdio>
@@ -25,14 +25,21 @@ void collectTree(const std::shared_ptr<display::DisplayObject>& o,
 }
 }  // namespace
 
+void Runtime::makeCurrentRuntime(Runtime* runtime) {
+  g_current = runtime;
+  display::DisplayContext::makeCurrent(runtime);
+  events::AccelerometerSource::makeCurrent(runtime ? &runtime->accel_ : nullptr);
+}
+
 Runtime::Runtime()
     : stage_(std::make_shared<display::Stage>()),
       symbols_(std::make_unique<assets::SymbolLibrary>()),
       clips_(std::make_unique<assets::ClipLibrary>()),
       classes_(std::make_unique<assets::ClassRegistry>()),
       hooks_(std::make_shared<std::vector<Hook>>()) {
+  stage_->setContext(this);
   previous_ = g_current;
-  g_current = this;
+  makeCurrentRuntime(this);
 }
 
 Runtime::~Runtime() {
@@ -47,7 +54,7 @@ Runtime::~Runtime() {
   // Leave the chain of live runtimes, also when runtimes end out of creation order, so that no
   // runtime is left pointing at this one.
   if (g_current == this) {
-    g_current = previous_;
+    makeCurrentRuntime(previous_);
   } else {
     for (Runtime* r = g_current; r; r = r->previous_) {
       if (r->previous_ == this) {
@@ -89,7 +96,7 @@ void Runtime::playSound(std::string_view id) {
     engine::log::debug("[Runtime] no sound hook for " + std::string(id));
 }
 
-std::shared_ptr<display::DisplayObject> Runtime::stepScreen() const {
+std::shared_ptr<display::DisplayObject> Runtime::stepScreen() {
   return screen_ ? screen_() : nullptr;
 }
 
@@ -109,6 +116,36 @@ std::shared_ptr<display::DisplayObject> Runtime::create(std::string_view name) {
   if (auto* s = symbols_->find(name)) return std::make_shared<display::Shape>(s->name, s->bounds);
   engine::log::debug("[Runtime] nothing is called " + std::string(name));
   return nullptr;
+}
+
+uint64_t Runtime::setTimeout(double ms, std::function<void()> fn, events::Guard guard) {
+  return timers_.setTimeout(ms, std::move(fn), std::move(guard));
+}
+
+uint64_t Runtime::setInterval(double ms, std::function<void()> fn, events::Guard guard) {
+  return timers_.setInterval(ms, std::move(fn), std::move(guard));
+}
+
+void Runtime::cancelTimer(uint64_t id) {
+  timers_.cancel(id);
+}
+
+void Runtime::cancelTweens(const display::DisplayObject& object) {
+  tweens_.cancelAll(object);
+}
+
+void Runtime::endDrag(const display::DisplayObject& object) {
+  if (stage_) stage_->endDrag(object);
+}
+
+display::TimelinePtr Runtime::findClip(std::string_view name) {
+  return clips_->find(name);
+}
+
+std::optional<display::Rect> Runtime::symbolBounds(std::string_view name) {
+  const assets::Symbol* s = symbols_->find(name);
+  if (!s) return std::nullopt;
+  return s->bounds;
 }
 
 void Runtime::keepUntilEndOfTurn(std::shared_ptr<const void> object) {
@@ -195,7 +232,7 @@ void Runtime::turn(double nowMs) {
   }
   inTurn_ = true;
   Runtime* outer = g_current;
-  g_current = this;
+  makeCurrentRuntime(this);
   if (nowMs > now_) now_ = nowMs;
   ++turn_;
   timers_.setNow(now_, turn_);
@@ -237,7 +274,7 @@ void Runtime::turn(double nowMs) {
   // 7. render
   if (ticked && render_) render_();
   timers_.setNow(now_, turn_);  // timers made between turns run in the next one
-  g_current = outer;
+  makeCurrentRuntime(outer);
   inTurn_ = false;
 }
 

@@ -28,6 +28,7 @@
 #include "engine/assets/class_registry.h"
 #include "engine/assets/clip_library.h"
 #include "engine/assets/symbol_library.h"
+#include "engine/display/display_context.h"
 #include "engine/events/accelerometer.h"
 #include "engine/events/event.h"
 #include "engine/events/event_dispatcher.h"
@@ -59,7 +60,7 @@ struct Input {
   int keyCode = 0;
 };
 
-class Runtime {
+class Runtime final : public display::DisplayContext {
  public:
   static constexpr double kFrameMs = 1000.0 / 30.0;
 
@@ -123,21 +124,32 @@ class Runtime {
   void setKeyDefault(std::function<void(events::Key)> fn) { keyDefault_ = std::move(fn); }
   /// Plays a sound id for frame scripts ("sound" commands); set by the sound manager.
   void setSoundHook(std::function<void(std::string_view)> fn) { sound_ = std::move(fn); }
-  void playSound(std::string_view id);
+  void playSound(std::string_view id) override;
   /// Finds the root's current step screen for frame scripts ("call ... on screen").
   void setScreenResolver(std::function<std::shared_ptr<display::DisplayObject>()> fn) {
     screen_ = std::move(fn);
   }
-  std::shared_ptr<display::DisplayObject> stepScreen() const;
+  std::shared_ptr<display::DisplayObject> stepScreen() override;
 
   /// Makes an object by full name: a registered class, else a clip of the clip library, else a
   /// vector symbol. nullptr (and a debug line) when the name is unknown.
-  std::shared_ptr<display::DisplayObject> create(std::string_view name);
+  std::shared_ptr<display::DisplayObject> create(std::string_view name) override;
 
   /// Keeps `object` alive until the end of the current turn (deferred destruction).
-  void keepUntilEndOfTurn(std::shared_ptr<const void> object);
+  void keepUntilEndOfTurn(std::shared_ptr<const void> object) override;
+
+  // --- the display objects' context
+  uint64_t setTimeout(double ms, std::function<void()> fn, events::Guard guard) override;
+  uint64_t setInterval(double ms, std::function<void()> fn, events::Guard guard) override;
+  void cancelTimer(uint64_t id) override;
+  void cancelTweens(const display::DisplayObject& object) override;
+  void endDrag(const display::DisplayObject& object) override;
+  display::TimelinePtr findClip(std::string_view name) override;
+  std::optional<display::Rect> symbolBounds(std::string_view name) override;
 
  private:
+  /// Makes `runtime` the current runtime, display context and accelerometer source.
+  static void makeCurrentRuntime(Runtime* runtime);
   void handleInput(const Input& in);
   void frameTick();
   Runtime* previous_ = nullptr;

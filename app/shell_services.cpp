@@ -1,4 +1,4 @@
-#include "game/shell/shell_services.h"
+#include "app/shell_services.h"
 
 #include <SDL.h>
 
@@ -6,10 +6,10 @@
 #include "engine/media/sound/recording_sound_backend.h"
 #include "engine/media/sound/sdl_sound_backend.h"
 #include "engine/platform/http.h"
-#include "engine/time/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "game/shell/Mainclass.h"
 
-namespace game::shell {
+namespace app {
 
 ShellServices::ShellServices(engine::Runtime& rt, const std::string& assetDir, bool headless) {
   std::unique_ptr<engine::media::SoundBackend> backend;
@@ -22,7 +22,7 @@ ShellServices::ShellServices(engine::Runtime& rt, const std::string& assetDir, b
       engine::media::SoundLibrary(assetDir + "/sounds"), std::move(backend));
   if (!headless) sound_->preloadAll();
   pump_ = rt.addTurnHook([] { engine::platform::HttpClient::instance().pump(); });
-  Mainclass::Services services;
+  game::shell::Mainclass::Services services;
   services.sound = sound_.get();
   services.quit = [headless] {
     if (headless) return;  // a headless run ends with its script
@@ -30,11 +30,11 @@ ShellServices::ShellServices(engine::Runtime& rt, const std::string& assetDir, b
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
   };
-  Mainclass::setDefaultServices(std::move(services));
+  game::shell::Mainclass::setDefaultServices(std::move(services));
 }
 
 ShellServices::~ShellServices() {
-  Mainclass::setDefaultServices({});
+  game::shell::Mainclass::setDefaultServices({});
 }
 
-}  // namespace game::shell
+}  // namespace app

@@ -1,5 +1,6 @@
-// What the app gives the shell: the sound front (SDL_mixer in the window, the recording backend
-// in headless runs), web requests pumped once per loop turn, and the quit of the leave dialog.
+// The application's composition root for the shell: the sound front (SDL_mixer in the window,
+// the recording backend in headless runs), web requests pumped once per loop turn, and the quit
+// of the leave dialog (an SDL quit event).
 // The root clip made by name ("Mainclass") takes these while the object lives.
 #pragma once
 
@@ -13,7 +14,7 @@ namespace engine {
 class Runtime;
 }
 
-namespace game::shell {
+namespace app {
 
 class ShellServices {
  public:
@@ -30,4 +31,4 @@ class ShellServices {
   engine::events::Connection pump_;
 };
 
-}  // namespace game::shell
+}  // namespace app
