@@ -182,7 +182,7 @@ int main(int argc, char** argv) {
 #endif
   // Frame scripts' sounds are logged until the sound manager takes the hook over.
   rt.setSoundHook([](std::string_view id) { engine::log::event("sound", {{"id", id}}); });
-  engine::backend::loadAssets(rt, opt.assets);
+  engine::loadAssets(rt, opt.assets);
 #ifdef COOKING_WITH_SHELL
   app::ShellServices shellServices(rt, opt.assets, opt.headless);
   std::string adsError;

@@ -2,17 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
-#include <cmath>
-#include <sstream>
-#include <variant>
 
-#include "engine/assets/clip_library.h"
-#include "engine/assets/symbol_library.h"
+#include "engine/backend/harness_commands.h"
+#include "engine/backend/script_reader.h"
 #include "engine/display/clip.h"
 #include "engine/display/stage.h"
 #include "engine/display/text_field.h"
-#include "engine/platform/device.h"
 
 namespace engine::backend {
 
@@ -63,79 +58,11 @@ std::vector<std::string> LogRecorder::matching(std::string_view fragment) const 
   return out;
 }
 
-// ---------------------------------------------------------------- parsing helpers
+// ---------------------------------------------------------------- properties
 
 namespace {
 
-std::vector<std::string> tokenize(std::string_view line, std::string* error) {
-  std::vector<std::string> out;
-  size_t i = 0;
-  while (i < line.size()) {
-    if (std::isspace(static_cast<unsigned char>(line[i]))) {
-      ++i;
-      continue;
-    }
-    if (line[i] == '"') {
-      std::string s;
-      ++i;
-      bool closed = false;
-      while (i < line.size()) {
-        char c = line[i++];
-        if (c == '\\' && i < line.size()) {
-          char n = line[i++];
-          s += n == 'n' ? '\n' : n == 'r' ? '\r' : n;
-        } else if (c == '"') {
-          closed = true;
-          break;
-        } else {
-          s += c;
-        }
-      }
-      if (!closed) *error = "unterminated string";
-      out.push_back("\"" + s);  // a leading quote marks a string token
-      continue;
-    }
-    size_t j = i;
-    while (j < line.size() && !std::isspace(static_cast<unsigned char>(line[j]))) ++j;
-    out.emplace_back(line.substr(i, j - i));
-    i = j;
-  }
-  return out;
-}
-
-bool isString(const std::string& tok) {
-  return !tok.empty() && tok[0] == '"';
-}
-std::string unquote(const std::string& tok) {
-  return isString(tok) ? tok.substr(1) : tok;
-}
-
-std::optional<double> number(const std::string& tok) {
-  if (tok.empty() || isString(tok)) return std::nullopt;
-  double v = 0;
-  auto [p, ec] = std::from_chars(tok.data(), tok.data() + tok.size(), v);
-  if (ec != std::errc() || p != tok.data() + tok.size() || !std::isfinite(v)) return std::nullopt;
-  return v;
-}
-
-using Value = std::variant<double, bool, std::string>;
-
-std::string show(const Value& v) {
-  if (auto d = std::get_if<double>(&v)) {
-    std::ostringstream s;
-    s << *d;
-    return s.str();
-  }
-  if (auto b = std::get_if<bool>(&v)) return *b ? "true" : "false";
-  return "\"" + std::get<std::string>(v) + "\"";
-}
-
-Value literal(const std::string& tok) {
-  if (tok == "true") return true;
-  if (tok == "false") return false;
-  if (auto n = number(tok)) return *n;
-  return unquote(tok);
-}
+using script::Value;
 
 // A property of an object as a value; nullopt when the object has no such property.
 std::optional<Value> property(DisplayObject& o, std::string_view p) {
@@ -178,46 +105,7 @@ std::optional<Value> property(DisplayObject& o, std::string_view p) {
   return std::nullopt;
 }
 
-bool compare(const Value& a, const std::string& op, const Value& b, std::string* error) {
-  if (a.index() != b.index()) {
-    // Numbers and booleans do not mix; strings compare with bare words.
-    if (std::holds_alternative<std::string>(a) && !std::holds_alternative<std::string>(b)) {
-      return compare(a, op, Value(show(b)), error);
-    }
-    *error = "cannot compare " + show(a) + " with " + show(b);
-    return false;
-  }
-  if (auto x = std::get_if<double>(&a)) {
-    double y = std::get<double>(b);
-    if (op == "==") return std::abs(*x - y) <= 1e-6;
-    if (op == "!=") return std::abs(*x - y) > 1e-6;
-    if (op == "~=") return std::abs(*x - y) <= 0.5;
-    if (op == "<") return *x < y;
-    if (op == "<=") return *x <= y + 1e-6;
-    if (op == ">") return *x > y;
-    if (op == ">=") return *x >= y - 1e-6;
-  } else if (op == "==" || op == "!=") {
-    return (a == b) == (op == "==");
-  } else if (op == "contains" && std::holds_alternative<std::string>(a)) {
-    return std::get<std::string>(a).find(std::get<std::string>(b)) != std::string::npos;
-  }
-  *error = "operator " + op + " does not apply to " + show(a);
-  return false;
-}
-
 }  // namespace
-
-// ---------------------------------------------------------------- assets
-
-std::vector<std::string> loadAssets(Runtime& runtime, const std::string& assetDir) {
-  std::vector<std::string> errors;
-  std::string manifest = assetDir + "/symbols.json";
-  if (std::ifstream(manifest)) errors = runtime.symbols().loadManifest(manifest);
-  auto clipErrors = runtime.clips().loadDirectory(assetDir);
-  errors.insert(errors.end(), clipErrors.begin(), clipErrors.end());
-  for (const auto& e : errors) log::debug("[Assets] " + e);
-  return errors;
-}
 
 // ---------------------------------------------------------------- HeadlessDriver
 
@@ -313,32 +201,24 @@ void HeadlessDriver::key(events::Key k) {
 }
 
 ScriptResult HeadlessDriver::runFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  std::string error;
+  auto text = script::readFile(path, &error);
+  if (!text) {
     ScriptResult r;
-    r.error = path + ": cannot open the script";
+    r.error = error;
     log::event("error", {{"message", *r.error}});
     return r;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return runScript(ss.str(), path);
+  return runScript(*text, path);
 }
 
 ScriptResult HeadlessDriver::runScript(std::string_view text, const std::string& source) {
   ScriptResult r;
-  int startPassed = passed_, startFailed = failed_;
-  int lineNo = 0;
-  size_t pos = 0;
-  while (pos <= text.size()) {
-    size_t nl = text.find('\n', pos);
-    std::string_view line = text.substr(pos, nl == std::string_view::npos ? text.npos : nl - pos);
-    pos = nl == std::string_view::npos ? text.size() + 1 : nl + 1;
-    ++lineNo;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (auto err = command(line)) {
-      r.error = source + ":" + std::to_string(lineNo) + ": " + *err;
-      log::event("error", {{"line", lineNo}, {"message", *r.error}});
+  const int startPassed = passed_, startFailed = failed_;
+  for (const auto& line : script::lines(text)) {
+    if (auto err = command(line.text)) {
+      r.error = source + ":" + std::to_string(line.number) + ": " + *err;
+      log::event("error", {{"line", line.number}, {"message", *r.error}});
       break;
     }
   }
@@ -350,185 +230,34 @@ ScriptResult HeadlessDriver::runScript(std::string_view text, const std::string&
 }
 
 std::optional<std::string> HeadlessDriver::command(std::string_view raw) {
-  std::string tokError;
   // Comments start with '#' at the start of a line (after spaces).
-  size_t first = raw.find_first_not_of(" \t");
+  const size_t first = raw.find_first_not_of(" \t");
   if (first == std::string_view::npos || raw[first] == '#') return std::nullopt;
   std::string line(raw.substr(first));
   while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) line.pop_back();
-  auto t = tokenize(line, &tokError);
+  std::string tokError;
+  auto tokens = script::tokenize(line, &tokError);
   if (!tokError.empty()) return tokError;
-  if (t.empty()) return std::nullopt;
-  const std::string& cmd = t[0];
+  if (tokens.empty()) return std::nullopt;
   log::event("cmd", {{"line", line}});
+  const HarnessCommand* cmd = findHarnessCommand(tokens[0]);
+  if (!cmd) return "unknown command " + tokens[0];
+  return cmd->run(*this, CommandArgs(*this, std::move(tokens), std::move(line)));
+}
 
-  auto need = [&](size_t n) -> std::optional<std::string> {
-    if (t.size() != n + 1)
-      return cmd + " takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s");
-    return std::nullopt;
-  };
-  auto num = [&](size_t i, double& out) -> std::optional<std::string> {
-    auto v = number(t[i]);
-    if (!v) return "not a number: " + t[i];
-    out = *v;
-    return std::nullopt;
-  };
-  // A point: "X Y" or an object path; advances `i`.
-  auto point = [&](size_t& i, Point& out) -> std::optional<std::string> {
-    if (i >= t.size()) return cmd + ": a point (X Y) or an object path is missing";
-    if (number(t[i])) {
-      if (i + 1 >= t.size() || !number(t[i + 1])) return cmd + ": X Y expected";
-      out = {*number(t[i]), *number(t[i + 1])};
-      i += 2;
-      return std::nullopt;
-    }
-    auto o = find(t[i]);
-    if (!o) return "unknown object " + t[i];
-    if (!o->onStage()) return "object " + t[i] + " is not on the stage";
-    auto c = centerOf(t[i]);
-    out = *c;
-    ++i;
-    return std::nullopt;
-  };
+void HeadlessDriver::screenshot(const std::string& name) {
+  if (screenshot_)
+    screenshot_(name);
+  else
+    log::event("screenshot", {{"name", name}, {"skipped", true}});
+}
 
-  if (cmd == "wait") {
-    double ms;
-    if (auto e = need(1)) return e;
-    if (auto e = num(1, ms)) return e;
-    if (ms < 0) return "wait: a negative time";
-    wait(ms);
-  } else if (cmd == "ticks") {
-    double n;
-    if (auto e = need(1)) return e;
-    if (auto e = num(1, n)) return e;
-    if (n < 0 || n != std::floor(n)) return "ticks: a whole number >= 0 expected";
-    ticks(int(n));
-  } else if (cmd == "down" || cmd == "move" || cmd == "up" || cmd == "tap") {
-    size_t i = 1;
-    Point p;
-    if (auto e = point(i, p)) return e;
-    if (i != t.size()) return cmd + ": too many arguments";
-    if (cmd == "down")
-      pointerDown(p.x, p.y);
-    else if (cmd == "move")
-      pointerMove(p.x, p.y);
-    else if (cmd == "up")
-      pointerUp(p.x, p.y);
-    else
-      tap(p.x, p.y);
-  } else if (cmd == "drag") {
-    size_t i = 1;
-    Point from, to;
-    if (auto e = point(i, from)) return e;
-    if (auto e = point(i, to)) return e;
-    double steps = 10;
-    if (i < t.size()) {
-      if (auto e = num(i, steps)) return e;
-      ++i;
-    }
-    if (i != t.size() || steps < 1) return "drag FROM TO [STEPS]";
-    drag(from, to, int(steps));
-  } else if (cmd == "hold") {
-    size_t i = 1;
-    Point p;
-    if (auto e = point(i, p)) return e;
-    double ms;
-    if (i + 1 != t.size()) return "hold POINT MS";
-    if (auto e = num(i, ms)) return e;
-    pointerDown(p.x, p.y);
-    wait(ms);
-    pointerUp(p.x, p.y);
-  } else if (cmd == "accel") {
-    double x, y, z;
-    if (auto e = need(3)) return e;
-    if (auto e = num(1, x)) return e;
-    if (auto e = num(2, y)) return e;
-    if (auto e = num(3, z)) return e;
-    accel(x, y, z);
-  } else if (cmd == "accelerometer") {
-    if (auto e = need(1)) return e;
-    if (t[1] != "on" && t[1] != "off") return "accelerometer: on or off expected";
-    rt_.accelerometer().setSupported(t[1] == "on");
-    log::event("accelerometer", {{"supported", t[1] == "on"}});
-  } else if (cmd == "key") {
-    if (auto e = need(1)) return e;
-    events::Key k;
-    if (t[1] == "back")
-      k = events::Key::Back;
-    else if (t[1] == "menu")
-      k = events::Key::Menu;
-    else if (t[1] == "search")
-      k = events::Key::Search;
-    else if (t[1] == "other")
-      k = events::Key::Other;
-    else
-      return "key: back, menu, search or other expected, not " + t[1];
-    key(k);
-  } else if (cmd == "activate" || cmd == "deactivate" || cmd == "exiting") {
-    if (auto e = need(0)) return e;
-    log::event("input", {{"kind", cmd}});
-    if (cmd == "activate")
-      rt_.activate();
-    else if (cmd == "deactivate")
-      rt_.deactivate();
-    else
-      rt_.exiting();
-    rt_.turn();
-  } else if (cmd == "language") {
-    if (auto e = need(1)) return e;
-    std::string code = unquote(t[1]);
-    bool valid = code.size() >= 2 && code.size() <= 16;
-    for (char c : code)
-      valid = valid && (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_');
-    if (!valid) return "language: a language code like en or pt-BR expected";
-    engine::platform::overrideLanguage(code);
-    log::event("language", {{"code", code}});
-    if (language_) language_(code);
-  } else if (cmd == "screenshot") {
-    if (auto e = need(1)) return e;
-    std::string name = unquote(t[1]);
-    bool valid = !name.empty();
-    for (char c : name)
-      valid = valid && (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_');
-    if (!valid) return "screenshot: a name of letters, digits, - and _ expected";
-    if (screenshot_) {
-      screenshot_(name);
-    } else {
-      log::event("screenshot", {{"name", name}, {"skipped", true}});
-    }
-  } else if (cmd == "expect" || cmd == "waitfor") {
-    std::vector<std::string> args(t.begin() + 1, t.end());
-    double maxMs = 10000;
-    if (cmd == "waitfor" && args.size() >= 2 && args[args.size() - 2] == "max") {
-      auto v = number(args.back());
-      if (!v || *v < 0) return "waitfor: max MS expected";
-      maxMs = *v;
-      args.resize(args.size() - 2);
-    }
-    bool holds = false;
-    std::string actual;
-    const double until = rt_.now() + maxMs;
-    while (true) {
-      if (auto err = evaluate(args, &holds, &actual)) return err;
-      // waitfor ticks on until the condition holds or the time is up.
-      if (cmd == "expect" || holds || rt_.now() >= until) break;
-      ticks(1);
-    }
-    log::event("expect", {{"what", line}, {"ok", holds}, {"actual", actual}});
-    (holds ? passed_ : failed_)++;
-  } else if (cmd == "call") {
-    if (auto e = need(2)) return e;
-    auto o = find(t[1]);
-    if (!o) return "unknown object " + t[1];
-    if (!o->call(unquote(t[2]))) return "no callback " + unquote(t[2]) + " on " + t[1];
-    rt_.turn();
-  } else if (cmd == "log") {
-    std::string note = line.size() > 4 ? line.substr(4) : std::string();
-    log::event("note", {{"text", note}});
-  } else {
-    return "unknown command " + cmd;
-  }
-  return std::nullopt;
+void HeadlessDriver::languageChanged(const std::string& code) {
+  if (language_) language_(code);
+}
+
+void HeadlessDriver::countExpectation(bool holds) {
+  (holds ? passed_ : failed_)++;
 }
 
 std::optional<std::string> HeadlessDriver::evaluate(const std::vector<std::string>& args,
@@ -541,9 +270,7 @@ std::optional<std::string> HeadlessDriver::evaluate(const std::vector<std::strin
     return std::nullopt;
   }
   if (args.size() != 3) return "expect PATH.PROPERTY OP VALUE, or expect PATH exists|missing";
-  static const char* const kOps[] = {"==", "!=", "~=", "<", "<=", ">", ">=", "contains"};
-  if (std::find(std::begin(kOps), std::end(kOps), args[1]) == std::end(kOps))
-    return "unknown operator " + args[1];
+  if (!script::isOperator(args[1])) return "unknown operator " + args[1];
   const std::string& target = args[0];
   size_t dot = target.rfind('.');
   if (dot == std::string::npos) return "expect: PATH.PROPERTY expected, not " + target;
@@ -553,9 +280,9 @@ std::optional<std::string> HeadlessDriver::evaluate(const std::vector<std::strin
   auto value = property(*o, prop);
   if (!value) return "unknown property " + prop + " of " + path;
   std::string err;
-  *holds = compare(*value, args[1], literal(args[2]), &err);
+  *holds = script::compare(*value, args[1], script::literal(args[2]), &err);
   if (!err.empty()) return err;
-  *actual = show(*value);
+  *actual = script::show(*value);
   return std::nullopt;
 }
 

@@ -1,8 +1,9 @@
-// The headless harness: runs the game on the virtual clock from a script of commands (taps and
+// The headless harness's run loop: runs the game on the virtual clock from a script of commands (taps and
 // drags at stage points or on named objects, accelerometer readings, keys, life-cycle changes,
 // waits) and checks object state with expectations. The same driver serves the `cooking`
 // executable (--headless --script FILE --log FILE) and GoogleTest (headless_fixture.h).
-// The script language is documented in docs/harness.md.
+// The script reader (script_reader.h) splits lines and tokens; each command is an entry of the
+// command table (harness_commands.h). The script language is documented in docs/harness.md.
 #pragma once
 
 #include <fstream>
@@ -48,10 +49,6 @@ class LogRecorder final : public engine::log::Sink {
   bool echoDebug_ = false;
   std::vector<std::string> lines_;
 };
-
-/// Loads the asset folder into the runtime's libraries: the symbol manifest `symbols.json` (when
-/// present) and every clip file `*.clip.json` under the folder. Returns the error messages.
-std::vector<std::string> loadAssets(Runtime& runtime, const std::string& assetDir);
 
 /// What a script run came to.
 struct ScriptResult {
@@ -106,9 +103,17 @@ class HeadlessDriver {
   int expectationsPassed() const { return passed_; }
   int expectationsFailed() const { return failed_; }
 
- private:
+  // --- for the command table (harness_commands.h)
+  Runtime& runtime() { return rt_; }
+  /// Takes a screenshot through the hook, else logs it as skipped.
+  void screenshot(const std::string& name);
+  void languageChanged(const std::string& code);
+  void countExpectation(bool holds);
+  /// Evaluates "PATH.PROP OP VALUE" or "PATH exists|missing"; an error for a bad expectation.
   std::optional<std::string> evaluate(const std::vector<std::string>& args, bool* holds,
                                       std::string* actual) const;
+
+ private:
   Runtime& rt_;
   std::function<void(const std::string&)> screenshot_;
   std::function<void(const std::string&)> language_;

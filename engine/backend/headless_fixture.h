@@ -29,7 +29,7 @@ class HeadlessTest : public ::testing::Test {
 
   /// Loads symbols and clips of the build's asset folder; fails the test on errors.
   void loadAssets(const std::string& dir = defaultAssetDir()) {
-    auto errors = engine::backend::loadAssets(rt, dir);
+    auto errors = engine::loadAssets(rt, dir);
     for (const auto& e : errors) ADD_FAILURE() << e;
   }
   /// Makes the object called `name` and puts it on the stage as the root.

@@ -6,15 +6,13 @@
 #include <cctype>
 #include <charconv>
 
+#include "engine/platform/ascii.h"
+
 namespace engine::media {
 
 namespace {
 
-std::string lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
+using engine::platform::ascii::lower;
 
 std::string_view trim(std::string_view s) {
   while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);

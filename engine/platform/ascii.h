@@ -1,4 +1,5 @@
-// ASCII case helpers for schemes, keywords and language codes (internal to engine_platform).
+// ASCII case helpers for schemes, keywords, tags and language codes: the one lower() of the code
+// base (locale-free, so "I" lowers to "i" whatever the user's locale).
 #pragma once
 
 #include <string>

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/assets/asset_loader.h"
 #include "engine/assets/class_registry.h"
 #include "engine/assets/clip_library.h"
 #include "engine/assets/symbol_library.h"
@@ -306,6 +307,10 @@ void Runtime::advance(double ms) {
 void Runtime::advanceTicks(int n) {
   const int64_t want = tick_ + n;
   while (tick_ < want) advance(std::max(0.0, nextTickAt_ - now_));
+}
+
+std::vector<std::string> loadAssets(Runtime& runtime, const std::string& assetDir) {
+  return assets::loadAssets(runtime.symbols(), runtime.clips(), assetDir);
 }
 
 }  // namespace engine

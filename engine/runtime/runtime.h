@@ -183,4 +183,8 @@ class Runtime final : public display::DisplayContext {
   std::function<std::shared_ptr<display::DisplayObject>()> screen_;
 };
 
+/// Loads an asset folder into the runtime's symbol and clip libraries
+/// (engine::assets::loadAssets); returns the error messages.
+std::vector<std::string> loadAssets(Runtime& runtime, const std::string& assetDir);
+
 }  // namespace engine

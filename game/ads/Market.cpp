@@ -4,17 +4,12 @@
 #include <cctype>
 #include <memory>
 
+#include "engine/platform/ascii.h"
 #include "engine/platform/device.h"
 
 namespace game::ads {
 
-namespace {
-std::string lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return char(std::tolower(c)); });
-  return text;
-}
-}  // namespace
+using engine::platform::ascii::lower;
 
 std::string Market::detect(const std::string& platform, const std::string& contentFileName) {
   if (platform.find("iOS") != std::string::npos) return "appstore";

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "engine/display/instance_name.h"
 #include "engine/display/stage.h"
 #include "engine/log/log.h"
 #include "engine/time/easing.h"
@@ -109,7 +110,7 @@ void level1::itemfun1(ev::Event& e) {
   auto* target = e.currentTarget<DisplayObject>();
   if (!target) return;
   auto it = target->shared_from_this();
-  str = kit::numberAfter(it->name(), "it");
+  str = engine::display::instanceNumber(it->name(), "it");
   const int k = groupOf(str);
   const bool right = k > 0 && !one[k] && currentLabel() == "page1";
   engine::log::event("shop", {{"op", right ? "right" : "wrong"}, {"item", str}, {"group", k}});

@@ -17,9 +17,9 @@ using Item = kit::ItemSpec;
 namespace {
 constexpr int kEggTakeFrame = 66;   // the bowl waits for the egg here
 constexpr int kEggCrackFrame = 89;  // the cracked egg waits for its tap here
-constexpr kit::Vec kTrayHint{0, -130};
-constexpr kit::Vec kEggHint{0, -130};
-constexpr kit::Vec kCrackHint{30, -200};
+constexpr engine::display::Point kTrayHint{0, -130};
+constexpr engine::display::Point kEggHint{0, -130};
+constexpr engine::display::Point kCrackHint{30, -200};
 }  // namespace
 
 kit::StationParams level2Params() {

@@ -13,7 +13,7 @@ using Item = kit::ItemSpec;
 namespace {
 constexpr int kEndFrame = 107;
 constexpr double kHoldMs = 800;
-constexpr kit::Vec kIngredientAt{630, 480};
+constexpr engine::display::Point kIngredientAt{630, 480};
 }  // namespace
 
 kit::StationParams level3Params() {
@@ -77,7 +77,7 @@ void level3::tweenfun() {
   }
   raiseToTop(*it);
   it->gotoAndStop(Frame(2));
-  const kit::Vec at = bowlAt(params_.usedSpot);
+  const engine::display::Point at = bowlAt(params_.usedSpot);
   it->setPosition(at.x, at.y);
   flyTo(it, kIngredientAt.x, kIngredientAt.y, params_.returnSeconds, [this] { repeatfun1(); });
 }

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "engine/assets/class_registry.h"
+#include "engine/display/instance_name.h"
 #include "engine/display/shape.h"
 #include "engine/display/stage.h"
 #include "engine/log/log.h"
@@ -67,9 +68,9 @@ shell::Mainclass* Station::mainRoot() {
   return shell::Mainclass::of(*this);
 }
 
-Vec Station::bowlAt(Vec offset) const {
+engine::display::Point Station::bowlAt(engine::display::Point offset) const {
   auto b = bowl();
-  return b ? Vec{b->x() + offset.x, b->y() + offset.y} : offset;
+  return b ? engine::display::Point{b->x() + offset.x, b->y() + offset.y} : offset;
 }
 
 bool Station::hitsBowl(const DisplayObject& obj) const {
@@ -82,7 +83,7 @@ bool Station::hitsBowl(const DisplayObject& obj) const {
          b.y <= a.y + a.height;
 }
 
-void Station::handAt(Vec at) {
+void Station::handAt(engine::display::Point at) {
   auto h = hand();
   if (!h) return;
   h->setVisible(true);
@@ -228,7 +229,7 @@ void Station::itemfun1(ev::Event& e) {
   auto it = std::static_pointer_cast<Clip>(target->shared_from_this());
   posX = it->x();
   posY = it->y();
-  str = numberAfter(it->name(), "item");
+  str = engine::display::instanceNumber(it->name(), "item");
   it->setFilters({});
   if (auto* root = mainRoot()) {
     it->removeEventListener(ev::MOUSE_OVER, root, &shell::Mainclass::overFun);
@@ -294,7 +295,7 @@ void Station::itemfuns1(ev::Event&) {
       }
       break;
     case ItemKind::TiltPour: {
-      const Vec at = bowlAt(params_.pourSpot);
+      const engine::display::Point at = bowlAt(params_.pourSpot);
       it->setPosition(at.x, at.y);
       it->setRotation(0);
       overlayShow(params_.tiltFrame);
@@ -302,7 +303,7 @@ void Station::itemfuns1(ev::Event&) {
       break;
     }
     case ItemKind::ShakeIn: {
-      const Vec at = bowlAt(params_.pourSpot);
+      const engine::display::Point at = bowlAt(params_.pourSpot);
       it->setPosition(at.x, at.y);
       it->setRotation(params_.shakeAngle);
       shake1 = shake2 = false;
@@ -460,7 +461,7 @@ void Station::tweenfun() {
   it->gotoAndStop(Frame(2));
   raiseToTop(*it);
   it->setVisible(true);
-  const Vec at = bowlAt(params_.usedSpot);
+  const engine::display::Point at = bowlAt(params_.usedSpot);
   it->setPosition(at.x, at.y);
   it->setHandCursor(false);
   engine::log::event("station", {{"op", "used"}, {"item", str}});
@@ -507,16 +508,6 @@ void Station::repeatfun1() {
 }
 
 // ---------------------------------------------------------------- the kit's small clips
-
-int numberAfter(std::string_view name, std::string_view prefix) {
-  if (name.substr(0, prefix.size()) != prefix) return 0;
-  int n = 0;
-  for (char c : name.substr(prefix.size())) {
-    if (!std::isdigit(static_cast<unsigned char>(c))) return 0;
-    n = n * 10 + (c - '0');
-  }
-  return n;
-}
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/display/clip.h"
+#include "engine/display/geometry.h"
 #include "engine/events/accelerometer.h"
 #include "engine/events/event.h"
 #include "engine/events/event_dispatcher.h"
@@ -27,11 +28,6 @@ class Mainclass;
 
 namespace game::kit {
 
-/// A point or an offset in stage units.
-struct Vec {
-  double x = 0;
-  double y = 0;
-};
 
 /// What a hit on the hit area does with an item.
 enum class ItemKind {
@@ -51,7 +47,7 @@ enum class DropAdvance {
 /// One item of a station step, `item<N>` in the step screen, in the order of offering.
 struct ItemSpec {
   ItemKind kind = ItemKind::DropIn;
-  Vec offer;  ///< where the item enters (0.5 s, to scale 1)
+  engine::display::Point offer;  ///< where the item enters (0.5 s, to scale 1)
   DropAdvance advance = DropAdvance::PlayOn;
   bool enters = true;  ///< false: offered where it stands
   /// A release off the target leaves the item on the finger (always so for portions) instead of
@@ -65,7 +61,7 @@ struct ItemSpec {
   int portionReturnFrame = 2;
 
   /// An item of `kind` entering at `offer`.
-  static ItemSpec of(ItemKind kind, Vec offer, DropAdvance advance = DropAdvance::PlayOn) {
+  static ItemSpec of(ItemKind kind, engine::display::Point offer, DropAdvance advance = DropAdvance::PlayOn) {
     ItemSpec s;
     s.kind = kind;
     s.offer = offer;
@@ -79,9 +75,9 @@ struct StationParams {
   double introDelayMs = 1000;
   double entrySeconds = 0.5;
   double returnSeconds = 1;
-  Vec itemHintOffset{0, -100};
-  Vec targetHintOffset{0, -100};
-  Vec pourSpot{50, -150};
+  engine::display::Point itemHintOffset{0, -100};
+  engine::display::Point targetHintOffset{0, -100};
+  engine::display::Point pourSpot{50, -150};
   double tiltLow = 0.3;  ///< tilt window, both bounds exclusive
   double tiltHigh = 0.7;
   double undoBelow = 0.3;
@@ -89,7 +85,7 @@ struct StationParams {
   double pourSeconds = 1;
   double shakeAngle = -150;
   double shakeThreshold = 0.2;
-  Vec usedSpot{120, -80};
+  engine::display::Point usedSpot{120, -80};
   int tiltFrame = 1;
   int shakeFrame = 2;
   int mixOverlayFrame = 4;
@@ -173,7 +169,7 @@ class Station : public engine::display::Clip {
   /// Drop test: the stage bounding boxes of `obj` and the hit area meet (touching counts).
   bool hitsBowl(const engine::display::DisplayObject& obj) const;
   /// Hint hand shown, raised and placed at `at`.
-  void handAt(Vec at);
+  void handAt(engine::display::Point at);
   void handHide();
   /// The overlay at `frame`, shown, its hint animation restarted from frame 2.
   void overlayShow(int frame);
@@ -192,7 +188,7 @@ class Station : public engine::display::Clip {
   void stopGestures();
   /// Whether a reading completes a shake pair (the halves kept in shake1/shake2).
   bool shakePair(const engine::events::AccelerometerEvent& a);
-  Vec bowlAt(Vec offset) const;
+  engine::display::Point bowlAt(engine::display::Point offset) const;
 
   StationParams params_;
   engine::time::TweenId turnTween_ = 0;
@@ -200,10 +196,6 @@ class Station : public engine::display::Clip {
   int mixEnd_ = 0;  ///< where the current mixing pass ends
   bool handOverScheduled_ = false;
 };
-
-/// The number after `prefix` in an instance name ("item12", "item" gives 12); 0 when the name has
-/// another prefix or no digits after it.
-int numberAfter(std::string_view name, std::string_view prefix);
 
 /// Registers the kit's small clips: "kit.blocker" (a full-stage input blocker), "kit.hitarea" (an
 /// invisible 100 x 100 area centred on its origin, scaled in clip data), "kit.shadow" (a floor

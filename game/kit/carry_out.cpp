@@ -1,5 +1,6 @@
 #include "game/kit/carry_out.h"
 
+#include "engine/display/instance_name.h"
 #include "engine/log/log.h"
 #include "game/kit/step_bits.h"
 #include "game/shell/Mainclass.h"
@@ -69,7 +70,7 @@ void CarryOut::itemfun1(Event& e) {
   auto* target = e.currentTarget<Clip>();
   if (!target) return;
   const std::string name = target->name();
-  const int k = std::atoi(name.c_str() + params_.pieceName.size());
+  const int k = engine::display::instanceNumber(name, params_.pieceName);
   auto p = piece(k);
   auto c = carried(k);
   if (!p || !c || p.get() != target) return;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/display/instance_name.h"
 #include "engine/display/stage.h"
 #include "engine/log/log.h"
 #include "engine/runtime/runtime.h"
@@ -27,13 +28,6 @@ namespace {
 
 engine::time::Tweens& tweens() {
   return engine::Runtime::current().tweens();
-}
-
-/// The digits after the letters of an instance name ("cup3" -> 3, "c12" -> 12).
-int numberIn(std::string_view name) {
-  size_t i = 0;
-  while (i < name.size() && (name[i] < '0' || name[i] > '9')) ++i;
-  return i < name.size() ? std::atoi(std::string(name.substr(i)).c_str()) : 0;
 }
 
 /// Paints an opaque disc into a bitmap (pixel coordinates).
@@ -217,7 +211,7 @@ void DecorateServe::eventAdd() {
 void DecorateServe::cupfun(Event& e) {
   if (done_) return;
   auto* target = e.currentTarget<DisplayObject>();
-  const int n = target ? numberIn(target->name()) : 0;
+  const int n = target ? engine::display::instanceNumber(target->name()) : 0;
   auto cup = food(n);
   if (!cup) return;
   playSound("click");
@@ -271,7 +265,7 @@ void DecorateServe::fun1() {
 void DecorateServe::clickfun(Event& e) {
   if (done_) return;
   auto* target = e.currentTarget<DisplayObject>();
-  const int k = target ? numberIn(target->name()) : 0;
+  const int k = target ? engine::display::instanceNumber(target->name()) : 0;
   if (k < 1 || k > params_.categories) return;
   slide("panel1", params_.optionPanelIn.x, params_.optionPanelIn.y);
   playSound("click");
@@ -285,7 +279,7 @@ void DecorateServe::clickfun(Event& e) {
 void DecorateServe::clickfun2(Event& e) {
   if (done_) return;
   auto* target = e.currentTarget<DisplayObject>();
-  const int j = target ? numberIn(target->name()) : 0;
+  const int j = target ? engine::display::instanceNumber(target->name()) : 0;
   const int k = category_;
   auto cup = food(str1_);
   if (j < 1 || j > params_.options || k < 1 || !cup) return;

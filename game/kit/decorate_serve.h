@@ -12,37 +12,34 @@
 
 #include "engine/display/bitmap.h"
 #include "engine/display/clip.h"
+#include "engine/display/geometry.h"
 #include "engine/display/shape.h"
 #include "engine/events/event.h"
 #include "engine/events/event_dispatcher.h"
 
 namespace game::kit {
 
-/// A stage position.
-struct StagePoint {
-  double x = 0, y = 0;
-};
 
 /// The step parameters (positions in stage units; durations of slides 1 s unless named).
 struct DecorateParams {
   std::vector<std::string> food{"cup1", "cup2", "cup3"};
-  std::vector<StagePoint> foodStart{{500, 433}, {670, 260}, {840, 450}};
+  std::vector<engine::display::Point> foodStart{{500, 433}, {670, 260}, {840, 450}};
   int categories = 3;
   int options = 5;
   /// For each category (from 1), the layer an option of it first puts on frame 1 (0: none).
   std::vector<int> clears{0, 0, 2};
   double panelDelayMs = 2000;
-  StagePoint panelIn{105, 360};
-  StagePoint optionPanelIn{1195, 386};
-  StagePoint optionPanelBack{1600, 386};
-  StagePoint chosenAt{671, 355};
+  engine::display::Point panelIn{105, 360};
+  engine::display::Point optionPanelIn{1195, 386};
+  engine::display::Point optionPanelBack{1600, 386};
+  engine::display::Point chosenAt{671, 355};
   double chosenGrow = 0.6;
   double plateShrink = 0.1;
-  StagePoint nextIn{533, 65};
-  StagePoint doneIn{881, 690};
-  StagePoint nextBack{533, -152};
+  engine::display::Point nextIn{533, 65};
+  engine::display::Point doneIn{881, 690};
+  engine::display::Point nextBack{533, -152};
   double panelOutX = -299, optionPanelOutX = 1500, doneOutY = 1270;
-  StagePoint nextOut{333, -270};
+  engine::display::Point nextOut{333, -270};
   double biteDelayMs = 500;
   std::string overlay = "dis_screen";
   int biteHintFrame = 7;
@@ -53,9 +50,9 @@ struct DecorateParams {
   double eatOutY = -500;
   double endDelayMs = 800;
   double endFadeSeconds = 0.5;
-  StagePoint againIn{1147, 270};
-  StagePoint moreIn{1153, 423};
-  StagePoint zenlarkIn{12, 161};
+  engine::display::Point againIn{1147, 270};
+  engine::display::Point moreIn{1153, 423};
+  engine::display::Point zenlarkIn{12, 161};
 };
 
 /// The cookie step 7 values.

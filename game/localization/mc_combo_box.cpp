@@ -5,6 +5,7 @@
 
 #include "engine/display/shape.h"
 #include "engine/events/event.h"
+#include "engine/platform/ascii.h"
 #include "engine/log/log.h"
 #include "game/localization/localization.h"
 #include "game/localization/translate_table.h"
@@ -29,11 +30,7 @@ constexpr uint32_t kHighlight = 0xFFFFE08A;
 constexpr double kFlagW = 60;
 constexpr double kFlagH = 40;
 
-std::string lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
+using engine::platform::ascii::lower;
 
 // A framed box: a darker rectangle with a lighter one 2 units inside it.
 std::shared_ptr<Shape> box(double w, double h, uint32_t fill) {

@@ -20,7 +20,7 @@ class PromotionScreens : public promo_screens::ScreensScenario {};
 TEST_F(PromotionScreens, WriteAll) {
   const char* out = std::getenv("COOKING_PROMO_SCREENSHOTS");
   if (!out) GTEST_SKIP() << "COOKING_PROMO_SCREENSHOTS is not set";
-  engine::backend::loadAssets(*runtime, COOKING_ASSET_DIR);
+  engine::loadAssets(*runtime, COOKING_ASSET_DIR);
   engine::backend::sdl::ScreenshotWriter shots(out, COOKING_ASSET_DIR);
   startAndRegister();
 
