@@ -2,6 +2,7 @@
 
 import sys
 
+import ice_art
 import shell_art
 
 try:
@@ -14,6 +15,7 @@ def main():
     shell_art.build()
     if cookie_art:
         cookie_art.build()
+    ice_art.build()
     return 0
 
 

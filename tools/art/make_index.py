@@ -98,6 +98,42 @@ DESC = {
     "shell/hint/frame_stir": "ready still of the stir hint",
     "shell/hint/frame_pan": "ready still of the pan-tool hint",
     "shell/hint/frame_bite": "ready still of the bite hint: a bitten cookie and a tapping finger",
+    # ice
+    "ice/board": "cutting board of ice step 2, centred; the piece lies at its middle",
+    "ice/knife": "the knife (`knife_mc`), registered at the middle of the blade's edge, so that "
+                 "it cuts where the finger is",
+    "ice/cut_guide": "the cut guide (`arrow_mc`): a dashed line with an arrow, registered at the "
+                     "line's bottom end",
+    "ice/strawberry_whole": "a strawberry lying on the board, registered at its left end",
+    "ice/strawberry_half_l": "the left half of a cut strawberry, registered at the cut",
+    "ice/strawberry_half_r": "the right half of a cut strawberry, registered at the cut",
+    "ice/banana_whole": "a banana lying on the board, registered at its left end (scale x to "
+                        "shorten it as slices come off)",
+    "ice/banana_slice": "a banana slice",
+    "ice/apple_whole": "a green apple",
+    "ice/apple_wedge": "a quarter of the apple, registered at its corner (rotate it)",
+    "ice/plate_strawberry": "a small plate of cut strawberries (ice step 3 `item2`)",
+    "ice/plate_banana": "a small plate of banana slices (`item3`)",
+    "ice/plate_apple": "a small plate of apple wedges (`item4`)",
+    "ice/cup_strawberry": "a bowl of cut strawberries to drop in",
+    "ice/cup_banana": "a bowl of banana slices to drop in",
+    "ice/mould_tray": "the mould tray (`bowl` of ice step 8), centred; its six slots stand at "
+                      "x -250 + 100 k (k from 0), tops at y -90",
+    "ice/slot_back": "a mould slot, inside; registered at the middle of its open top, 190 deep",
+    "ice/slot_front": "a mould slot, the clear front and its rim (layers go between back and "
+                      "front)",
+    "ice/slot_frozen": "a frozen lolly with its stick in a slot (stick-in frame)",
+    "ice/stick": "a lolly stick, centred",
+    "ice/stick_tray": "the stick tray (`item11`), back; sticks stand at x -250 + 100 k, y -40",
+    "ice/stick_tray_front": "the stick tray's front, over the sticks' feet",
+    "ice/fridge_body": "fridge (`fridge`) body, registered top-left, 300 x 510; its inside "
+                       "x 22-278, y 22-488",
+    "ice/fridge_door": "the fridge door, closed (same box as the body)",
+    "ice/fridge_door_open": "the fridge door swung open, seen edge-on; put it at x 300 of the body",
+    "ice/try_panel": "the try-again popup's panel, behind its caption",
+    "ice/deco/panel_cat": "category panel of ice step 9, centred; buttons `c1`..`c4` at y -195, "
+                          "-65, 65, 195",
+    "ice/deco/panel_opt": "option panel of ice step 9, centred; buttons at y -260 .. 260",
     # cookie
     "cookie/shop_bg": "shop (`store` frame 1): awning, a shelf unit x 190-1270 with four boards "
                       "whose tops are at y 218, 366, 514, 662 (goods stand at board top - 52)",
@@ -176,6 +212,31 @@ def reg_text(minx, miny, w, h):
     return "(%g, %g) from the box's top-left" % (-minx, -miny)
 
 
+def ice_desc(name):
+    """Descriptions of the ice symbols that come in families."""
+    stem = name.split("/")[-1]
+    families = [
+        (r"bowl_fill_(\w+)", "%s fill in the bowl (between the bowl's layers, at the rim centre)"),
+        (r"stream_(\w+)", "a %s pour stream, registered at its top"),
+        (r"jug_(\w+)", "a glass jug of %s juice (ice step 8's liquids), centred"),
+        (r"layer_end_(\w+)", "the bottom layer of %s juice in a mould slot, registered at its "
+                               "bottom middle; scale y to pour it"),
+        (r"layer_(\w+)", "a layer of %s juice in a mould slot, registered at its bottom middle"),
+        (r"lolly(\d)", "plate layer `c4` frame %s: an ice lolly; shares the plate's origin"),
+        (r"plate(\d)", "plate layer `c1` frame %s: the plate; the lolly stands at its origin"),
+        (r"saucel(\d)", "plate layer `c2` frame %s: a dollop of sauce, left"),
+        (r"saucer(\d)", "plate layer `c22` frame %s: the same sauce, right"),
+        (r"garnish(\d)", "plate layer `c3` frame %s: fruit beside the lolly"),
+        (r"opt(\d_\d)", "option button of ice step 9 (category_option %s)"),
+        (r"cat(\d)", "category button `c%s` of ice step 9"),
+    ]
+    for pattern, text in families:
+        m = re.fullmatch(pattern, stem)
+        if m:
+            return text % m.group(1)
+    return ""
+
+
 def main():
     rows = []
     for dirpath, _dirs, files in os.walk(ART):
@@ -215,6 +276,8 @@ def main():
                               % (k, int(j) + 1, what))
             else:
                 DESC[name] = "option button `c%s` of `panel1` frame %s: %s" % (j, k, what)
+        if name.startswith("ice/") and name not in DESC:
+            DESC[name] = ice_desc(name)
         if name.startswith("cookie/goods/"):
             goods.append(name.split("/")[-1])
             continue
@@ -239,7 +302,7 @@ def main():
     path = os.path.join(ROOT, "docs", "art.md")
     with open(path, "w", encoding="utf-8") as f:
         f.write("\n".join(out))
-    missing = [n for n in rows if n not in DESC and not n.startswith("cookie/goods/")
+    missing = [n for n in rows if not DESC.get(n) and not n.startswith("cookie/goods/")
                and not re.match(r"cookie/deco/(layer|opt)\d_\d$", n)]
     if missing:
         print("no description:", ", ".join(missing))
