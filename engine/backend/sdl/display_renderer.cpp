@@ -60,7 +60,10 @@ DrawList DisplayRenderer::build(const DisplayObject& root, const Matrix& stageTo
 
 void DisplayRenderer::render(const DisplayObject& root, const Matrix& stageToOutput,
                              int outputWidth, int outputHeight, uint32_t clearArgb) {
-  const DrawList list = build(root, stageToOutput, outputWidth, outputHeight);
+  paint(build(root, stageToOutput, outputWidth, outputHeight), clearArgb);
+}
+
+void DisplayRenderer::paint(const DrawList& list, uint32_t clearArgb) {
   SDL_Renderer* r = canvas_.renderer();
   SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(r, Uint8(clearArgb >> 16), Uint8(clearArgb >> 8), Uint8(clearArgb),
@@ -95,7 +98,7 @@ void DisplayRenderer::add(const DisplayObject& object, const Matrix& parentToOut
   if (mask) {
     DrawList maskList;
     add(*mask, stageToOutput_ * object.maskWorldMatrix(), 1.0, maskList, true);
-    canvas_.addMasked(out, content, maskList, SDL_Rect{0, 0, outputWidth_, outputHeight_});
+    canvas_.addMasked(out, content, maskList, SDL_Rect{0, 0, outputWidth_, outputHeight_}, &object);
   } else {
     out.quads.insert(out.quads.end(), content.quads.begin(), content.quads.end());
   }

@@ -29,7 +29,10 @@ class DisplayRenderer {
   void render(const display::DisplayObject& root, const display::Matrix& stageToOutput,
               int outputWidth, int outputHeight, uint32_t clearArgb = 0xFFFFFFFF);
 
-  /// Builds the draw list of a frame without drawing it (for tests and the bench).
+  /// Clears the current target to `clearArgb` and draws a list made by build().
+  void paint(const DrawList& list, uint32_t clearArgb = 0xFFFFFFFF);
+
+  /// Builds the draw list of a frame without drawing it.
   DrawList build(const display::DisplayObject& root, const display::Matrix& stageToOutput,
                  int outputWidth, int outputHeight);
 

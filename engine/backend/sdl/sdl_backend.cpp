@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/sdl_backend.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <stdexcept>
@@ -87,14 +88,22 @@ StageView::StageView(SDL_Renderer* renderer, const std::string& assetDir)
       text_(std::make_unique<media::TextEngine>(assetDir + "/fonts")),
       art_(assetDir) {}
 
-void StageView::draw(Runtime& runtime, int width, int height) {
+DrawList StageView::build(Runtime& runtime, int width, int height) {
   if (!renderer_ || symbols_ != &runtime.symbols()) {
     symbols_ = &runtime.symbols();
     renderer_ = std::make_unique<DisplayRenderer>(canvas_, *text_, art_, *symbols_);
   }
   const display::Matrix toOutput{double(width) / kStageWidth,   0, 0,
                                  double(height) / kStageHeight, 0, 0};
-  renderer_->render(runtime.stage(), toOutput, width, height);
+  return renderer_->build(runtime.stage(), toOutput, width, height);
+}
+
+void StageView::paint(const DrawList& list) {
+  if (renderer_) renderer_->paint(list);
+}
+
+void StageView::draw(Runtime& runtime, int width, int height) {
+  paint(build(runtime, width, height));
 }
 
 // --- SdlBackend
@@ -203,6 +212,15 @@ bool SdlBackend::handle(const SDL_Event& e) {
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setActive(false);
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setActive(true);
+      // Anything that may have spoilt or resized the window's picture draws the next frame.
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+          e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+          e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+        repaint_ = true;
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      repaint_ = true;
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
@@ -300,10 +318,24 @@ void SdlBackend::updateCursor() {
 }
 
 void SdlBackend::present() {
+  lastTickAt_ = runtime_.now();  // the render hook runs on frame ticks
   updateCursor();
-  view_->draw(runtime_, video_->outputWidth(), video_->outputHeight());
+  const int width = video_->outputWidth(), height = video_->outputHeight();
+  const DrawList list = view_->build(runtime_, width, height);
+  // An unchanged picture is not drawn again: the window still shows it.
+  uint64_t print = list.fingerprint();
+  print = print * 31 + uint64_t(width) * 65537 + uint64_t(height);
+  if (!repaint_ && print == lastPrint_) {
+    ++skipped_;
+    view_->canvas().endFrame();
+    return;
+  }
+  view_->paint(list);
   SDL_RenderPresent(video_->renderer());
   view_->canvas().endFrame();
+  lastPrint_ = print;
+  repaint_ = false;
+  ++presented_;
 }
 
 std::string SdlBackend::saveScreenshot(const std::string& path) {
@@ -313,6 +345,7 @@ std::string SdlBackend::saveScreenshot(const std::string& path) {
     file = dir + "/screenshot-" + std::to_string(++screenshots_) + ".png";
   }
   view_->draw(runtime_, video_->outputWidth(), video_->outputHeight());
+  repaint_ = true;  // the back buffer now holds the screenshot's frame, not the one presented
   try {
     video_->savePng(file);
     log::debug("[Screenshot] " + file);
@@ -328,12 +361,20 @@ int SdlBackend::run() {
   using Clock = std::chrono::steady_clock;
   const auto start = Clock::now();
   const double offset = runtime_.now();
+  auto elapsed = [&] {
+    return offset + std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  };
   while (pump()) {
-    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    runtime_.turn(offset + ms);
+    runtime_.turn(elapsed());
     if (quit_) break;
-    // The render hook presents on frame ticks; between them, wait a little instead of spinning.
-    SDL_Delay(2);
+    // Sleep until the next frame tick or timer, or until an event arrives: an idle game wakes
+    // 30 times a second, not hundreds.
+    const double due = std::min(lastTickAt_ + Runtime::kFrameMs, runtime_.timers().nextDue());
+    const double wait = std::clamp(due - elapsed(), 0.0, Runtime::kFrameMs);
+    if (wait >= 1) {
+      SDL_Event e;
+      if (SDL_WaitEventTimeout(&e, int(wait))) handle(e);
+    }
   }
   return 0;
 }

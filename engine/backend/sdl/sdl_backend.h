@@ -34,6 +34,10 @@ class StageView {
   StageView(SDL_Renderer* renderer, const std::string& assetDir);
   /// Draws the stage into the renderer's current target of `width` x `height` pixels.
   void draw(Runtime& runtime, int width, int height);
+  /// The stage's draw list for a target of `width` x `height` pixels, not yet drawn.
+  DrawList build(Runtime& runtime, int width, int height);
+  /// Draws a list made by build() into the current target.
+  void paint(const DrawList& list);
   SdlCanvas& canvas() { return canvas_; }
   media::TextEngine& text() { return *text_; }
   media::SvgRasterCache& art() { return art_; }
@@ -65,8 +69,12 @@ class SdlBackend {
   bool handle(const SDL_Event& event);
   /// Handles every pending event; false when the app is to quit.
   bool pump();
-  /// Draws the stage and presents it.
+  /// Draws the stage and presents it when the picture differs from the one presented last (or a
+  /// window event asked for a redraw); otherwise the window keeps showing the last picture.
   void present();
+  /// Frames presented and frames skipped because nothing changed.
+  uint64_t framesPresented() const { return presented_; }
+  uint64_t framesSkipped() const { return skipped_; }
   /// Runs until quit: events, one runtime turn at real time, present. Returns the exit code.
   int run();
   /// Asks the loop to end after the current turn (the game's quit).
@@ -103,6 +111,11 @@ class SdlBackend {
   double lastX_ = 0, lastY_ = 0;
   std::optional<SDL_FingerID> primaryFinger_;
   int screenshots_ = 0;
+  uint64_t lastPrint_ = 0;
+  double lastTickAt_ = 0;
+  bool repaint_ = true;  ///< the window's picture is lost or stale: draw the next frame
+  uint64_t presented_ = 0;
+  uint64_t skipped_ = 0;
   SDL_Cursor* handCursor_ = nullptr;
   bool showingHand_ = false;
 };

@@ -10,14 +10,16 @@ namespace engine::backend::sdl {
 
 namespace {
 
-bool sameQuads(const std::vector<Quad>& a, const std::vector<Quad>& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (a[i].texture != b[i].texture || a[i].blend != b[i].blend || a[i].exact != b[i].exact)
-      return false;
-    if (std::memcmp(a[i].v, b[i].v, sizeof a[i].v) != 0) return false;
-  }
-  return true;
+// FNV-1a over raw bytes.
+uint64_t mix(uint64_t hash, const void* data, size_t size) {
+  const auto* bytes = static_cast<const unsigned char*>(data);
+  for (size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 0x100000001B3ull;
+  return hash;
+}
+
+template <class T>
+uint64_t mixValue(uint64_t hash, const T& value) {
+  return mix(hash, &value, sizeof value);
 }
 
 SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
@@ -40,6 +42,22 @@ SDL_Rect DrawList::bounds() const {
   return {x0, y0, int(std::ceil(r)) - x0, int(std::ceil(b)) - y0};
 }
 
+uint64_t DrawList::fingerprint() const {
+  uint64_t hash = 0xCBF29CE484222325ull;
+  for (const Quad& q : quads) {
+    hash = mixValue(hash, q.content);
+    hash = mixValue(hash, q.texture);
+    hash = mixValue(hash, int(q.blend));
+    hash = mixValue(hash, q.exact);
+    for (const SDL_Vertex& v : q.v) {
+      hash = mixValue(hash, v.position);
+      hash = mixValue(hash, v.color);
+      hash = mixValue(hash, v.tex_coord);
+    }
+  }
+  return mixValue(hash, quads.size());
+}
+
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer) : renderer_(renderer) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_, &info);
@@ -55,6 +73,7 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer) : renderer_(renderer) {
 SdlCanvas::~SdlCanvas() {
   for (auto& [key, t] : textures_) SDL_DestroyTexture(t.texture);
   for (auto& [key, g] : glows_) SDL_DestroyTexture(g.texture);
+  for (auto& [key, m] : masks_) SDL_DestroyTexture(m.texture);
   for (SDL_Texture* t : frameTextures_) SDL_DestroyTexture(t);
 }
 
@@ -81,6 +100,7 @@ SDL_Texture* SdlCanvas::texture(const std::shared_ptr<const media::Image>& image
       if (cached.version != version) {
         SDL_UpdateTexture(cached.texture, nullptr, image->pixels.data(), image->width * 4);
         cached.version = version;
+        cached.serial = ++serial_;
       }
       return cached.texture;
     }
@@ -89,7 +109,7 @@ SDL_Texture* SdlCanvas::texture(const std::shared_ptr<const media::Image>& image
     textures_.erase(it);
   }
   SDL_Texture* made = upload(*image);
-  textures_[image.get()] = {image, version, made};
+  textures_[image.get()] = {image, version, made, ++serial_, image->pixels.size()};
   return made;
 }
 
@@ -99,11 +119,13 @@ void SdlCanvas::addImage(DrawList& list, const std::shared_ptr<const media::Imag
   if (alpha <= 0) return;
   SDL_Texture* tex = texture(image, version);
   if (!tex) return;
+  const uint64_t content = textures_[image.get()].serial;
   const double x0 = image->originX, y0 = image->originY;
   const double x1 = x0 + image->width / image->scale, y1 = y0 + image->height / image->scale;
   const Uint8 a = Uint8(std::clamp(alpha, 0.0, 1.0) * 255 + 0.5);
   Quad q;
   q.texture = tex;
+  q.content = content;
   const double texel = 1.0 / image->scale;
   q.exact =
       m.b == 0 && m.c == 0 && std::abs(m.a * texel - 1) < 1e-3 && std::abs(m.d * texel - 1) < 1e-3;
@@ -214,9 +236,11 @@ media::Image SdlCanvas::readLayer(SDL_Texture* layer, const SDL_Rect& rect) {
   return image;
 }
 
-Quad SdlCanvas::quadAt(SDL_Texture* texture, const SDL_Rect& r, SDL_BlendMode blend) {
+Quad SdlCanvas::quadAt(SDL_Texture* texture, const SDL_Rect& r, SDL_BlendMode blend,
+                       uint64_t content) {
   Quad q;
   q.texture = texture;
+  q.content = content;
   q.blend = blend;
   q.exact = true;  // layers are made at the size they are drawn
   const float x0 = float(r.x), y0 = float(r.y), x1 = float(r.x + r.w), y1 = float(r.y + r.h);
@@ -257,12 +281,18 @@ void SdlCanvas::addEllipse(DrawList& list, const display::Rect& rect, const disp
 void SdlCanvas::addGlowing(DrawList& out, const DrawList& list, const display::GlowFilter& glow,
                            float pixelsPerUnit, const void* key) {
   if (list.empty()) return;
-  CachedGlow& cached = glows_[key];
+  uint64_t print = list.fingerprint();
+  for (const double v : {double(glow.color), glow.alpha, glow.blurX, glow.blurY, glow.strength,
+                         double(glow.quality), double(glow.inner), double(glow.knockout)})
+    print = mixValue(print, v);
+  print = mixValue(print, pixelsPerUnit);
+  CachedLayer& cached = glows_[key];
   cached.used = true;
-  if (!cached.texture || !sameQuads(cached.quads, list.quads)) {
+  if (!cached.texture || cached.print != print) {
     if (cached.texture) SDL_DestroyTexture(cached.texture);
     cached.texture = nullptr;
-    cached.quads = list.quads;
+    cached.print = print;
+    cached.serial = ++serial_;
     const SDL_Rect rect = list.bounds();
     if (rect.w <= 0 || rect.h <= 0 || rect.w > 8192 || rect.h > 8192) return;
     SDL_Texture* layer = renderToLayer(list, rect);
@@ -274,15 +304,31 @@ void SdlCanvas::addGlowing(DrawList& out, const DrawList& list, const display::G
     cached.rect = {rect.x - pad, rect.y - pad, glowing.width, glowing.height};
     cached.texture = upload(glowing);
   }
-  if (cached.texture) out.quads.push_back(quadAt(cached.texture, cached.rect, SDL_BLENDMODE_BLEND));
+  if (cached.texture)
+    out.quads.push_back(quadAt(cached.texture, cached.rect, SDL_BLENDMODE_BLEND, cached.serial));
 }
 
 void SdlCanvas::addMasked(DrawList& out, const DrawList& content, const DrawList& mask,
-                          const SDL_Rect& clip) {
+                          const SDL_Rect& clip, const void* key) {
   const SDL_Rect rect = intersect(intersect(content.bounds(), mask.bounds()), clip);
   if (rect.w <= 0 || rect.h <= 0) return;
+  uint64_t print = mixValue(content.fingerprint(), mask.fingerprint());
+  for (const int v : {rect.x, rect.y, rect.w, rect.h}) print = mixValue(print, v);
+  CachedLayer* cached = nullptr;
+  if (key) {
+    cached = &masks_[key];
+    cached->used = true;
+    if (cached->texture && cached->print == print) {
+      out.quads.push_back(quadAt(cached->texture, cached->rect, cached->blend, cached->serial));
+      return;
+    }
+    if (cached->texture) SDL_DestroyTexture(cached->texture);
+    cached->texture = nullptr;
+  }
   SDL_Texture* layer = renderToLayer(content, rect);
   SDL_Texture* maskLayer = renderToLayer(mask, rect);
+  SDL_Texture* made = nullptr;
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
   if (!software_) {
     // On the GPU: multiply the layer by the mask's alpha, then draw the premultiplied layer.
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
@@ -291,19 +337,55 @@ void SdlCanvas::addMasked(DrawList& out, const DrawList& content, const DrawList
     SDL_RenderCopy(renderer_, maskLayer, nullptr, nullptr);
     SDL_SetRenderTarget(renderer_, previous);
     SDL_DestroyTexture(maskLayer);
-    frameTextures_.push_back(layer);
-    out.quads.push_back(quadAt(layer, rect, premultiplied_));
-    return;
+    made = layer;
+    blend = premultiplied_;
+  } else {
+    // The software renderer has no custom blend modes: combine on the CPU.
+    media::Image pixels = readLayer(layer, rect);
+    const media::Image maskPixels = readLayer(maskLayer, rect);
+    SDL_DestroyTexture(layer);
+    SDL_DestroyTexture(maskLayer);
+    media::applyAlphaMask(pixels, maskPixels, 0, 0);
+    made = upload(pixels);
   }
-  // The software renderer has no custom blend modes: combine on the CPU.
-  media::Image pixels = readLayer(layer, rect);
-  const media::Image maskPixels = readLayer(maskLayer, rect);
-  SDL_DestroyTexture(layer);
-  SDL_DestroyTexture(maskLayer);
-  media::applyAlphaMask(pixels, maskPixels, 0, 0);
-  SDL_Texture* combined = upload(pixels);
-  frameTextures_.push_back(combined);
-  out.quads.push_back(quadAt(combined, rect, SDL_BLENDMODE_BLEND));
+  const uint64_t serial = ++serial_;
+  if (cached) {
+    *cached = {print, rect, made, blend, serial, true};
+  } else {
+    frameTextures_.push_back(made);
+  }
+  out.quads.push_back(quadAt(made, rect, blend, serial));
+}
+
+void SdlCanvas::dropUnused(std::map<const void*, CachedLayer>& layers) {
+  for (auto it = layers.begin(); it != layers.end();) {
+    if (!it->second.used) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = layers.erase(it);
+    } else {
+      it->second.used = false;
+      ++it;
+    }
+  }
+}
+
+size_t SdlCanvas::textureCount() const {
+  size_t n = textures_.size() + frameTextures_.size();
+  for (const auto& [key, g] : glows_) n += g.texture != nullptr;
+  for (const auto& [key, m] : masks_) n += m.texture != nullptr;
+  return n;
+}
+
+size_t SdlCanvas::textureBytes() const {
+  size_t bytes = 0;
+  for (const auto& [key, t] : textures_) bytes += t.bytes;
+  auto layerBytes = [](const std::map<const void*, CachedLayer>& layers) {
+    size_t sum = 0;
+    for (const auto& [key, l] : layers)
+      if (l.texture) sum += size_t(l.rect.w) * size_t(l.rect.h) * 4;
+    return sum;
+  };
+  return bytes + layerBytes(glows_) + layerBytes(masks_);
 }
 
 void SdlCanvas::endFrame() {
@@ -317,15 +399,8 @@ void SdlCanvas::endFrame() {
       ++it;
     }
   }
-  for (auto it = glows_.begin(); it != glows_.end();) {
-    if (!it->second.used) {
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-      it = glows_.erase(it);
-    } else {
-      it->second.used = false;
-      ++it;
-    }
-  }
+  dropUnused(glows_);
+  dropUnused(masks_);
 }
 
 media::Image SdlCanvas::readPixels(const SDL_Rect* rect) {

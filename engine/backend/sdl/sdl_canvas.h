@@ -26,6 +26,9 @@ struct Quad {
   /// Drawn unrotated at one texel per pixel: sampled nearest (sharp, and cheaper on a software
   /// GPU).
   bool exact = false;
+  /// What the texture shows: a serial that changes whenever its pixels may have changed (a new
+  /// texture at a reused address, an updated bitmap, a glow or mask layer made again).
+  uint64_t content = 0;
 };
 
 /// Quads in painting order, back to front.
@@ -34,6 +37,8 @@ struct DrawList {
   bool empty() const { return quads.empty(); }
   /// Output-pixel bounding box of every quad (empty list: an empty rectangle).
   SDL_Rect bounds() const;
+  /// A hash of everything the list draws: equal prints draw equal pictures.
+  uint64_t fingerprint() const;
 };
 
 class SdlCanvas {
@@ -74,12 +79,18 @@ class SdlCanvas {
 
   /// `content` shown only where `mask` is opaque (alpha multiplied by the mask's alpha), as one
   /// quad appended to `out`. `clip` is the output area (pixels) worth drawing.
-  void addMasked(DrawList& out, const DrawList& content, const DrawList& mask,
-                 const SDL_Rect& clip);
+  /// `key` identifies the masked object: while its content and mask draw the same, the layer is
+  /// reused.
+  void addMasked(DrawList& out, const DrawList& content, const DrawList& mask, const SDL_Rect& clip,
+                 const void* key = nullptr);
 
-  /// Drops textures of images that no longer exist, glows not used since the last call and the
-  /// frame's mask layers. Call after the frame is presented or read.
+  /// Drops textures of images that no longer exist and glow and mask layers not used since the
+  /// last call. Call after the frame is presented or read.
   void endFrame();
+
+  /// Textures held now, and the bytes of their pixels (4 a pixel).
+  size_t textureCount() const;
+  size_t textureBytes() const;
 
   /// Reads the current target (the window, or the offscreen frame) as an image.
   media::Image readPixels(const SDL_Rect* rect = nullptr);
@@ -89,13 +100,18 @@ class SdlCanvas {
     std::weak_ptr<const media::Image> image;
     uint64_t version = 0;
     SDL_Texture* texture = nullptr;
+    uint64_t serial = 0;
+    size_t bytes = 0;
   };
-  struct CachedGlow {
-    std::vector<Quad> quads;
+  struct CachedLayer {
+    uint64_t print = 0;  ///< fingerprint of what the layer was made from
     SDL_Rect rect{};
     SDL_Texture* texture = nullptr;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    uint64_t serial = 0;
     bool used = false;
   };
+  void dropUnused(std::map<const void*, CachedLayer>& layers);
   /// Renders `list` into a new transparent target texture covering `rect` (output pixels).
   SDL_Texture* renderToLayer(const DrawList& list, const SDL_Rect& rect);
   /// Straight-alpha pixels of a layer made by renderToLayer.
@@ -103,7 +119,8 @@ class SdlCanvas {
   SDL_Texture* upload(const media::Image& image);
   /// Draws an unskewed quad with SDL_RenderCopyEx; false when the quad is skewed.
   bool copyEx(const Quad& quad);
-  static Quad quadAt(SDL_Texture* texture, const SDL_Rect& rect, SDL_BlendMode blend);
+  static Quad quadAt(SDL_Texture* texture, const SDL_Rect& rect, SDL_BlendMode blend,
+                     uint64_t content);
   std::shared_ptr<const media::Image> disc_;
   std::shared_ptr<const media::Image> white_;
   std::vector<SDL_Texture*> frameTextures_;
@@ -113,7 +130,9 @@ class SdlCanvas {
   SDL_BlendMode premultiplied_;
   SDL_BlendMode multiplyAlpha_;
   std::map<const media::Image*, CachedTexture> textures_;
-  std::map<const void*, CachedGlow> glows_;
+  std::map<const void*, CachedLayer> glows_;
+  std::map<const void*, CachedLayer> masks_;
+  uint64_t serial_ = 0;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
 };
