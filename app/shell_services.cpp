@@ -20,7 +20,8 @@ ShellServices::ShellServices(engine::Runtime& rt, const std::string& assetDir, b
   }
   sound_ = std::make_unique<engine::media::SoundSystem>(
       engine::media::SoundLibrary(assetDir + "/sounds"), std::move(backend));
-  if (!headless) sound_->preloadAll();
+  // Effects decode at their first use and music loops stream, so nothing is decoded before the
+  // first frame.
   pump_ = rt.addTurnHook([] { engine::platform::HttpClient::instance().pump(); });
   game::shell::Mainclass::Services services;
   services.sound = sound_.get();

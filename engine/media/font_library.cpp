@@ -81,15 +81,17 @@ FontLibrary::~FontLibrary() {
 }
 
 TTF_Font* FontLibrary::font(FontFace face, bool bold, int pixelSize, Script script,
-                            std::string_view runText, int style) {
+                            std::string_view runText, int style, int outlinePx) {
   pixelSize = std::clamp(pixelSize, 1, 2000);
-  const auto key = std::make_tuple(int(face), bold, pixelSize);
+  outlinePx = std::clamp(outlinePx, 0, 200);
+  const auto key = std::make_tuple(int(face), bold, pixelSize, outlinePx);
   auto it = fonts_.find(key);
   if (it == fonts_.end()) {
     const FontFile file = fontFileFor(face, bold);
     const std::string path = fontDir_ + "/" + file.file;
     TTF_Font* opened = TTF_OpenFontIndex(path.c_str(), pixelSize, file.index);
     if (!opened) throw std::runtime_error("cannot open font " + path + ": " + TTF_GetError());
+    if (outlinePx > 0) TTF_SetFontOutline(opened, outlinePx);
     it = fonts_.emplace(key, opened).first;
   }
   TTF_Font* font = it->second;

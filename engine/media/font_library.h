@@ -47,14 +47,16 @@ class FontLibrary {
   /// for shaping and the direction that script reads in. Throws std::runtime_error naming the
   /// file when it cannot be opened. The font stays owned by the library.
   /// `runText` refines the CJK script tag (Hangul or Han); `style` is a TTF_STYLE_* mask.
+  /// `outlinePx` > 0 gives a font of its own that draws the glyphs' outlines stroked that wide
+  /// by the font engine.
   TTF_Font* font(FontFace face, bool bold, int pixelSize, Script script,
-                 std::string_view runText = {}, int style = 0);
+                 std::string_view runText = {}, int style = 0, int outlinePx = 0);
 
   const std::string& fontDir() const { return fontDir_; }
 
  private:
   std::string fontDir_;
-  std::map<std::tuple<int, bool, int>, TTF_Font*> fonts_;
+  std::map<std::tuple<int, bool, int, int>, TTF_Font*> fonts_;
 };
 
 }  // namespace engine::media

@@ -339,6 +339,38 @@ RichLayout TextEngine::layoutRich(const std::vector<TextSpan>& spans, display::T
   return out;
 }
 
+namespace {
+
+// A run's glyphs in straight RGBA; the rows holding ink are reported when asked.
+Image renderGlyphs(TTF_Font* font, const std::string& text, SDL_Color color,
+                   int* firstInk = nullptr, int* lastInk = nullptr) {
+  SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), color);
+  if (!surface) return {};
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(surface);
+  if (!argb) return {};
+  Image glyphs(argb->w, argb->h);
+  int first = argb->h, last = -1;
+  SDL_LockSurface(argb);
+  for (int yy = 0; yy < argb->h; ++yy) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) +
+                                                        size_t(yy) * argb->pitch);
+    for (int xx = 0; xx < argb->w; ++xx) {
+      uint8_t* d = glyphs.at(xx, yy);
+      d[0] = uint8_t(row[xx] >> 16), d[1] = uint8_t(row[xx] >> 8), d[2] = uint8_t(row[xx]);
+      d[3] = uint8_t(row[xx] >> 24);
+      if (d[3]) first = std::min(first, yy), last = yy;
+    }
+  }
+  SDL_UnlockSurface(argb);
+  SDL_FreeSurface(argb);
+  if (firstInk) *firstInk = first;
+  if (lastInk) *lastInk = last;
+  return glyphs;
+}
+
+}  // namespace
+
 Image TextEngine::render(const RichLayout& laid, float scale, const TextRenderOptions& options) {
   const float boxW = options.boxWidth > 0 ? options.boxWidth : laid.width + 2 * options.gutter;
   const float boxH = options.boxHeight > 0 ? options.boxHeight : laid.height + 2 * options.gutter;
@@ -355,6 +387,14 @@ Image TextEngine::render(const RichLayout& laid, float scale, const TextRenderOp
     float opacity;
   };
   std::vector<Glyphs> drawn;
+  // Stroked outlines of the runs, centred on the glyphs they surround.
+  struct Stroke {
+    Image image;
+    int glyphW, glyphH, glyphX, glyphY;  ///< the size and place of the glyphs it surrounds
+  };
+  std::vector<Stroke> outlines;
+  const int outlinePx =
+      options.outlineWidth > 0 ? std::max(1, int(std::lround(options.outlineWidth * scale))) : 0;
   int inkTop = 0, inkBottom = bandH;
   const float textW = boxW - 2 * options.gutter;
   for (size_t i = 0; i < laid.lines.size(); ++i) {
@@ -369,26 +409,9 @@ Image TextEngine::render(const RichLayout& laid, float scale, const TextRenderOp
                                    run.text, ttfStyleOf(style));
       const SDL_Color color{uint8_t(style.color >> 16), uint8_t(style.color >> 8),
                             uint8_t(style.color), 255};
-      SDL_Surface* surface = TTF_RenderUTF8_Blended(font, run.text.c_str(), color);
-      if (!surface) continue;
-      SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-      SDL_FreeSurface(surface);
-      if (!argb) continue;
-      Image glyphs(argb->w, argb->h);
-      int firstInk = argb->h, lastInk = -1;
-      SDL_LockSurface(argb);
-      for (int yy = 0; yy < argb->h; ++yy) {
-        const auto* row = reinterpret_cast<const uint32_t*>(
-            static_cast<const uint8_t*>(argb->pixels) + size_t(yy) * argb->pitch);
-        for (int xx = 0; xx < argb->w; ++xx) {
-          uint8_t* d = glyphs.at(xx, yy);
-          d[0] = uint8_t(row[xx] >> 16), d[1] = uint8_t(row[xx] >> 8), d[2] = uint8_t(row[xx]);
-          d[3] = uint8_t(row[xx] >> 24);
-          if (d[3]) firstInk = std::min(firstInk, yy), lastInk = yy;
-        }
-      }
-      SDL_UnlockSurface(argb);
-      SDL_FreeSurface(argb);
+      int firstInk = 0, lastInk = -1;
+      Image glyphs = renderGlyphs(font, run.text, color, &firstInk, &lastInk);
+      if (glyphs.empty()) continue;
       // SDL_ttf grows the surface upwards for glyphs above the font's ascent (accented
       // capitals), so the baseline lies that much lower in it.
       const int grownTop =
@@ -399,6 +422,14 @@ Image TextEngine::render(const RichLayout& laid, float scale, const TextRenderOp
       if (lastInk >= 0) {
         inkTop = std::min(inkTop, dy + firstInk);
         inkBottom = std::max(inkBottom, dy + lastInk + 1);
+      }
+      if (outlinePx > 0) {
+        // The font engine strokes the glyphs' outlines: the cost does not grow with the width.
+        TTF_Font* stroked = fonts_.font(run.face, style.bold, pixelSizeOf(style.size, scale),
+                                        run.script, run.text, ttfStyleOf(style), outlinePx);
+        Image ring = renderGlyphs(stroked, run.text, SDL_Color{255, 255, 255, 255});
+        if (!ring.empty())
+          outlines.push_back({std::move(ring), glyphs.width, glyphs.height, dx, dy});
       }
       drawn.push_back({std::move(glyphs), dx, dy, float(style.color >> 24) / 255.0f});
     }
@@ -421,36 +452,33 @@ Image TextEngine::render(const RichLayout& laid, float scale, const TextRenderOp
     compositeOver(layer, g.image, g.x + padPx, g.y + growTop, g.opacity);
   if (options.outlineWidth <= 0 && (options.shadowColor >> 24) == 0) return layer;
 
-  // Captions: an outline (the text's alpha grown by the outline width) and a drop shadow under it.
+  // Captions: an outline (the glyphs stroked by the font engine) and a drop shadow of the
+  // outlined text's silhouette under it.
+  Image silhouette(layer.width, layer.height);
+  silhouette.originX = layer.originX, silhouette.originY = layer.originY, silhouette.scale = scale;
+  if (outlinePx > 0) {
+    for (const Stroke& s : outlines)
+      compositeOver(silhouette, s.image, s.glyphX + padPx - (s.image.width - s.glyphW) / 2,
+                    s.glyphY + growTop - (s.image.height - s.glyphH) / 2);
+  }
+  compositeOver(silhouette, layer, 0, 0);
   Image result(layer.width, layer.height);
   result.originX = layer.originX, result.originY = layer.originY, result.scale = scale;
-  auto silhouette = [&](uint32_t argb, int radius, int ox, int oy) {
-    Image s(layer.width, layer.height);
+  auto tinted = [&](uint32_t argb) {
+    Image t(silhouette.width, silhouette.height);
     const uint8_t r = argb >> 16, g = argb >> 8, b = argb;
     const float a = float(argb >> 24) / 255.0f;
-    for (int y = 0; y < s.height; ++y)
-      for (int x = 0; x < s.width; ++x) {
-        int best = 0;
-        for (int ky = -radius; ky <= radius && best < 255; ++ky)
-          for (int kx = -radius; kx <= radius; ++kx) {
-            if (kx * kx + ky * ky > radius * radius + radius) continue;
-            const int sx = x - ox + kx, sy = y - oy + ky;
-            if (sx < 0 || sy < 0 || sx >= layer.width || sy >= layer.height) continue;
-            best = std::max(best, int(layer.alphaAt(sx, sy)));
-          }
-        uint8_t* d = s.at(x, y);
-        d[0] = r, d[1] = g, d[2] = b, d[3] = uint8_t(best * a);
+    for (int y = 0; y < t.height; ++y)
+      for (int x = 0; x < t.width; ++x) {
+        uint8_t* d = t.at(x, y);
+        d[0] = r, d[1] = g, d[2] = b, d[3] = uint8_t(float(silhouette.alphaAt(x, y)) * a);
       }
-    return s;
+    return t;
   };
-  const int outlinePx = int(std::lround(options.outlineWidth * scale));
   if ((options.shadowColor >> 24) != 0)
-    compositeOver(
-        result,
-        silhouette(options.shadowColor, outlinePx, int(std::lround(options.shadowDx * scale)),
-                   int(std::lround(options.shadowDy * scale))),
-        0, 0);
-  if (outlinePx > 0) compositeOver(result, silhouette(options.outlineColor, outlinePx, 0, 0), 0, 0);
+    compositeOver(result, tinted(options.shadowColor), int(std::lround(options.shadowDx * scale)),
+                  int(std::lround(options.shadowDy * scale)));
+  if (outlinePx > 0) compositeOver(result, tinted(options.outlineColor), 0, 0);
   compositeOver(result, layer, 0, 0);
   return result;
 }
