@@ -119,5 +119,38 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
+// Waits (without a deadline a test would assert on) until the worker has made what was asked.
+void waitForArt(Scene& s) {
+  for (int i = 0; i < 2000 && s.backend->view().art().pendingCount() > 0; ++i) SDL_Delay(5);
+}
+
+TEST(ArtAhead, NewArtIsMadeOffTheLoopWhileTheLastPictureStays) {
+  Scene scene;
+  ASSERT_TRUE(scene.frame());
+  auto item = std::make_shared<Shape>("cookie/cookie_baked");
+  item->setPosition(300, 300);
+  scene.rt.stage().addChild(item);
+  const size_t made = scene.backend->view().art().rasterCount();
+  EXPECT_FALSE(scene.frame()) << "the frame waits for its art";
+  waitForArt(scene);
+  EXPECT_TRUE(scene.frame());
+  EXPECT_EQ(scene.backend->view().art().rasterCount(), made + 1);
+}
+
+TEST(ArtAhead, HiddenArtIsReadyWhenItShows) {
+  Scene scene;
+  auto item = std::make_shared<Shape>("cookie/cookie_baked");
+  item->setPosition(300, 300);
+  item->setScale(1.5);
+  item->setVisible(false);
+  scene.rt.stage().addChild(item);
+  ASSERT_TRUE(scene.frame());
+  waitForArt(scene);
+  const size_t made = scene.backend->view().art().rasterCount();
+  item->setVisible(true);
+  EXPECT_TRUE(scene.frame()) << "nothing left to wait for";
+  EXPECT_EQ(scene.backend->view().art().rasterCount(), made);
+}
+
 }  // namespace
 }  // namespace engine::backend::sdl

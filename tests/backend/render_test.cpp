@@ -116,18 +116,28 @@ TEST_P(RenderTest, SymbolsAreRasterizedOncePerScaleNotPerFrame) {
   ScreenshotWriter writer("", COOKING_ASSET_DIR, GetParam());
   display::setTextLayout(&writer.view().text());
   writer.capture(rt);
-  const size_t images = writer.view().art().imageCount();
+  const size_t images = writer.view().art().rasterCount();
   EXPECT_GE(images, 1u);
   for (int i = 0; i < 2; ++i) {
     writer.capture(rt);
-    EXPECT_EQ(writer.view().art().imageCount(), images);
+    EXPECT_EQ(writer.view().art().rasterCount(), images);
   }
   scene.glowItem->setScale(0.45);  // the same scale bucket: no new raster
   writer.capture(rt);
-  EXPECT_EQ(writer.view().art().imageCount(), images);
+  EXPECT_EQ(writer.view().art().rasterCount(), images);
   scene.glowItem->setScale(4);
   writer.capture(rt);
-  EXPECT_EQ(writer.view().art().imageCount(), images + 1);
+  EXPECT_EQ(writer.view().art().rasterCount(), images + 1);
+  // Hidden art keeps its raster; art that left the stage gives it up.
+  scene.glowItem->setVisible(false);
+  writer.capture(rt);
+  scene.glowItem->setVisible(true);
+  writer.capture(rt);
+  EXPECT_EQ(writer.view().art().rasterCount(), images + 1);
+  const size_t held = writer.view().art().imageCount();
+  scene.glowItem->parent()->removeChild(*scene.glowItem);
+  writer.capture(rt);
+  EXPECT_LT(writer.view().art().imageCount(), held);
   display::setTextLayout(nullptr);
   EXPECT_EQ(DisplayRenderer::bucketScale(1.0f), 1.0f);
   EXPECT_EQ(DisplayRenderer::bucketScale(1.2f), DisplayRenderer::bucketScale(1.4f));

@@ -50,6 +50,7 @@ DrawList DisplayRenderer::build(const DisplayObject& root, const Matrix& stageTo
   outputHeight_ = outputHeight;
   outputScale_ = axisScale(stageToOutput);
   masks_.clear();
+  artPending_ = 0;
   collectMasks(root);
   DrawList list;
   list.quads.reserve(512);
@@ -75,10 +76,17 @@ void DisplayRenderer::paint(const DrawList& list, uint32_t clearArgb) {
 void DisplayRenderer::add(const DisplayObject& object, const Matrix& parentToOutput, double alpha,
                           DrawList& out, bool asMask) {
   // A mask is drawn only into the mask layer of the object it masks, visible or not.
-  if (!asMask && (!object.visible() || masks_.count(&object))) return;
+  if (!asMask && masks_.count(&object)) return;
+  if (!asMask && !object.visible()) {
+    prepareHidden(object, parentToOutput);
+    return;
+  }
   const Matrix m = asMask ? parentToOutput : parentToOutput * object.matrix();
   const double a = alpha * std::clamp(object.alpha(), 0.0, 1.0);
-  if (a <= 0 && !asMask) return;
+  if (a <= 0 && !asMask) {
+    prepareHidden(object, parentToOutput);
+    return;
+  }
   const bool glow = !object.filters().empty();
   const auto& mask = object.mask();
   if (!glow && !mask) {
@@ -141,12 +149,41 @@ void DisplayRenderer::addShape(const DisplayObject& object, const Matrix& m, dou
     return;
   }
   try {
-    canvas_.addImage(out, art_.get(symbol->file, bucketScale(axisScale(m))), m, alpha);
+    const float scale = bucketScale(axisScale(m));
+    art_.keep(symbol->file, scale);
+    std::shared_ptr<const media::Image> image = art_.find(symbol->file, scale);
+    if (!image && artAhead_) {
+      // Made on the worker; the frame waits for it rather than the loop's thread.
+      art_.request(symbol->file, scale);
+      ++artPending_;
+      return;
+    }
+    if (!image) image = art_.get(symbol->file, scale);
+    canvas_.addImage(out, image, m, alpha);
+    if (artAhead_) art_.dropPixels(symbol->file, scale);  // the texture holds the picture now
   } catch (const std::exception& e) {
     // A broken file is reported once and then drawn as nothing.
     if (missingSymbols_.insert(shape.symbol()).second)
       log::debug(std::string("[Render] ") + e.what());
   }
+}
+
+void DisplayRenderer::prepareHidden(const DisplayObject& object, const Matrix& parentToOutput) {
+  // Hidden art (a step's items waiting to show, a screen behind the curtain) keeps its rasters
+  // and has the missing ones made ahead, so showing it costs no frame.
+  const Matrix m = parentToOutput * object.matrix();
+  if (object.kind() == Kind::Shape) {
+    const auto& shape = static_cast<const display::Shape&>(object);
+    if (const assets::Symbol* symbol =
+            shape.symbol().empty() ? nullptr : symbols_.find(shape.symbol())) {
+      const float scale = bucketScale(axisScale(m));
+      art_.keep(symbol->file, scale);
+      if (artAhead_) art_.request(symbol->file, scale);
+    }
+  }
+  if (object.isContainer())
+    for (const auto& child : static_cast<const display::Container&>(object).children())
+      prepareHidden(*child, m);
 }
 
 void DisplayRenderer::addBitmap(const DisplayObject& object, const Matrix& m, double alpha,
@@ -235,6 +272,7 @@ void DisplayRenderer::addText(const DisplayObject& object, const Matrix& m, doub
 }
 
 void DisplayRenderer::prune() {
+  art_.sweep();
   for (auto it = bitmaps_.begin(); it != bitmaps_.end();)
     if (!it->second.used)
       it = bitmaps_.erase(it);

@@ -40,6 +40,12 @@ class DisplayRenderer {
   /// steps of a half octave, so a tween of the scale rasterizes a handful of times, not per frame.
   static float bucketScale(float scale);
 
+  /// Art made ahead on a worker thread: a frame whose art is not ready leaves it out and counts
+  /// it in artPending() (the window then keeps its last picture). Off: art is made when drawn.
+  void setArtAhead(bool on) { artAhead_ = on; }
+  /// Symbols the last build() left out because their rasters were not ready.
+  int artPending() const { return artPending_; }
+
  private:
   struct BitmapCache {
     std::weak_ptr<const display::DisplayObject> owner;
@@ -66,6 +72,7 @@ class DisplayRenderer {
                  DrawList& out);
   void addText(const display::DisplayObject& object, const display::Matrix& m, double alpha,
                DrawList& out);
+  void prepareHidden(const display::DisplayObject& object, const display::Matrix& parentToOutput);
   void prune();
 
   SdlCanvas& canvas_;
@@ -80,6 +87,8 @@ class DisplayRenderer {
   std::map<const display::DisplayObject*, BitmapCache> bitmaps_;
   std::map<const display::DisplayObject*, TextCache> texts_;
   std::unordered_set<std::string> missingSymbols_;
+  bool artAhead_ = false;
+  int artPending_ = 0;
 };
 
 }  // namespace engine::backend::sdl

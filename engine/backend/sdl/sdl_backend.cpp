@@ -92,10 +92,26 @@ DrawList StageView::build(Runtime& runtime, int width, int height) {
   if (!renderer_ || symbols_ != &runtime.symbols()) {
     symbols_ = &runtime.symbols();
     renderer_ = std::make_unique<DisplayRenderer>(canvas_, *text_, art_, *symbols_);
+    renderer_->setArtAhead(artAhead_);
   }
   const display::Matrix toOutput{double(width) / kStageWidth,   0, 0,
                                  double(height) / kStageHeight, 0, 0};
   return renderer_->build(runtime.stage(), toOutput, width, height);
+}
+
+void StageView::setArtAhead(bool on) {
+  artAhead_ = on;
+  if (renderer_) renderer_->setArtAhead(on);
+}
+
+int StageView::artPending() const {
+  return renderer_ ? renderer_->artPending() : 0;
+}
+
+void StageView::reset() {
+  renderer_.reset();
+  canvas_.reset();
+  art_.clearImages();
 }
 
 void StageView::paint(const DrawList& list) {
@@ -116,6 +132,7 @@ SdlBackend::SdlBackend(Runtime& runtime, BackendOptions options)
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   video_ = std::make_unique<SdlVideo>(options_.video);
   view_ = std::make_unique<StageView>(video_->renderer(), options_.assetDir);
+  view_->setArtAhead(true);
   display::setTextLayout(&view_->text());
 
   if (SDL_InitSubSystem(SDL_INIT_SENSOR) == 0) {
@@ -219,7 +236,11 @@ bool SdlBackend::handle(const SDL_Event& e) {
         repaint_ = true;
       break;
     case SDL_RENDER_TARGETS_RESET:
+      repaint_ = true;
+      break;
     case SDL_RENDER_DEVICE_RESET:
+      // Every texture is gone: the art is made again from the files.
+      view_->reset();
       repaint_ = true;
       break;
     case SDL_MOUSEBUTTONDOWN:
@@ -322,6 +343,29 @@ void SdlBackend::present() {
   updateCursor();
   const int width = video_->outputWidth(), height = video_->outputHeight();
   const DrawList list = view_->build(runtime_, width, height);
+  // A frame whose art is still being made is not shown: the window keeps the last picture (the
+  // curtain, as a screen is built behind it) for up to a few frames, then the art is made now.
+  if (view_->artPending() > 0) {
+    const double now = runtime_.now();
+    if (artWaitSince_ < 0) artWaitSince_ = now;
+    // The first frame has no picture to keep: it waits for nothing.
+    if (presented_ > 0 && now - artWaitSince_ < kArtWaitMs) {
+      ++skipped_;
+      view_->canvas().endFrame();
+      return;
+    }
+    view_->setArtAhead(false);
+    const DrawList complete = view_->build(runtime_, width, height);
+    view_->setArtAhead(true);
+    artWaitSince_ = -1;
+    show(complete, width, height);
+    return;
+  }
+  artWaitSince_ = -1;
+  show(list, width, height);
+}
+
+void SdlBackend::show(const DrawList& list, int width, int height) {
   // An unchanged picture is not drawn again: the window still shows it.
   uint64_t print = list.fingerprint();
   print = print * 31 + uint64_t(width) * 65537 + uint64_t(height);
@@ -344,7 +388,9 @@ std::string SdlBackend::saveScreenshot(const std::string& path) {
     const std::string dir = options_.screenshotDir.empty() ? "." : options_.screenshotDir;
     file = dir + "/screenshot-" + std::to_string(++screenshots_) + ".png";
   }
+  view_->setArtAhead(false);  // a screenshot holds all of its art
   view_->draw(runtime_, video_->outputWidth(), video_->outputHeight());
+  view_->setArtAhead(true);
   repaint_ = true;  // the back buffer now holds the screenshot's frame, not the one presented
   try {
     video_->savePng(file);

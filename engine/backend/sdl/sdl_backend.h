@@ -41,6 +41,13 @@ class StageView {
   SdlCanvas& canvas() { return canvas_; }
   media::TextEngine& text() { return *text_; }
   media::SvgRasterCache& art() { return art_; }
+  /// Art made ahead on a worker thread (the window); off, art is made when first drawn
+  /// (screenshots, which must be complete).
+  void setArtAhead(bool on);
+  /// Symbols the last build left out because their art was not ready.
+  int artPending() const;
+  /// Forgets every texture and raster (the renderer lost them).
+  void reset();
 
  private:
   SdlCanvas canvas_;
@@ -48,6 +55,7 @@ class StageView {
   media::SvgRasterCache art_;
   std::unique_ptr<DisplayRenderer> renderer_;
   const assets::SymbolLibrary* symbols_ = nullptr;
+  bool artAhead_ = false;
 };
 
 struct BackendOptions {
@@ -96,6 +104,9 @@ class SdlBackend {
   void feedAccelerometer();
   void onKey(const SDL_KeyboardEvent& key, bool down);
   void updateCursor();
+  void show(const DrawList& list, int width, int height);
+  /// Longest a frame waits for art made ahead before it is made at once.
+  static constexpr double kArtWaitMs = 400;
 
   Runtime& runtime_;
   BackendOptions options_;
@@ -116,6 +127,7 @@ class SdlBackend {
   bool repaint_ = true;  ///< the window's picture is lost or stale: draw the next frame
   uint64_t presented_ = 0;
   uint64_t skipped_ = 0;
+  double artWaitSince_ = -1;  ///< when frames began to wait for art made ahead
   SDL_Cursor* handCursor_ = nullptr;
   bool showingHand_ = false;
 };

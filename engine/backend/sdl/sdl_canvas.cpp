@@ -71,10 +71,18 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer) : renderer_(renderer) {
 }
 
 SdlCanvas::~SdlCanvas() {
+  reset();
+}
+
+void SdlCanvas::reset() {
   for (auto& [key, t] : textures_) SDL_DestroyTexture(t.texture);
   for (auto& [key, g] : glows_) SDL_DestroyTexture(g.texture);
   for (auto& [key, m] : masks_) SDL_DestroyTexture(m.texture);
   for (SDL_Texture* t : frameTextures_) SDL_DestroyTexture(t);
+  textures_.clear();
+  glows_.clear();
+  masks_.clear();
+  frameTextures_.clear();
 }
 
 SDL_Texture* SdlCanvas::upload(const media::Image& image) {

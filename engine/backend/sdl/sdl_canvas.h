@@ -88,6 +88,9 @@ class SdlCanvas {
   /// last call. Call after the frame is presented or read.
   void endFrame();
 
+  /// Destroys every texture and layer (the renderer lost them).
+  void reset();
+
   /// Textures held now, and the bytes of their pixels (4 a pixel).
   size_t textureCount() const;
   size_t textureBytes() const;
