@@ -14,7 +14,7 @@
 #include "engine/display/shape.h"
 #include "engine/display/stage.h"
 #include "engine/display/text_field.h"
-#include "engine/time/runtime.h"
+#include "engine/runtime/runtime.h"
 
 namespace engine::backend::sdl {
 namespace {
