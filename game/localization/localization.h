@@ -116,10 +116,11 @@ class LocalizationEngine : public LocalizationDictionary {
   explicit LocalizationEngine(std::string_view startupLine);
 
   /// Registers a language: `fileBytes` is its undecoded string file; `entry` tells apart
-  /// entries that share a code (it is stored beside the code).
+  /// entries that share a code (it is stored beside the code); `source` names the file in
+  /// diagnostics.
   std::shared_ptr<const LocLanguage> addLanguage(std::string_view fileBytes, std::string iconLabel,
                                                  std::string shortCode, std::string longName,
-                                                 std::string entry = {});
+                                                 std::string entry = {}, std::string source = {});
 
   /// Switches to `lang`: stores the choice, parses its file, re-renders every bound field.
   void changeLang(const std::shared_ptr<const LocLanguage>& lang);

@@ -19,8 +19,9 @@ std::optional<std::string> LocalizationDictionary::getTxt(std::string_view key) 
   return std::nullopt;
 }
 
-void LocalizationDictionary::parseAndFillDic(std::string_view text) {
+void LocalizationDictionary::parseAndFillDic(std::string_view text, std::string_view source) {
   _dic.clear();
+  bool anyTextLine = false;
   size_t lineNumber = 0;
   size_t start = 0;
   while (start <= text.size()) {
@@ -38,21 +39,28 @@ void LocalizationDictionary::parseAndFillDic(std::string_view text) {
                          "sign '=' not exist in line:" + std::to_string(lineNumber));
       continue;
     }
+    anyTextLine = true;
     std::string_view rest = line.substr(eq + 1);
-    // The last character is the line's carriage return; a file saved with bare line feeds loses
-    // a real character here, whole code point at a time.
-    rest = rest.substr(0, utf8::lastCodePointStart(rest));
+    // A text ends at the line's carriage return. A file saved with bare line feeds has none, and
+    // its texts keep their last letter.
+    if (!rest.empty() && rest.back() == '\r') rest.remove_suffix(1);
     std::string value(rest);
     for (char& ch : value) {
       if (ch == '\\') ch = '\n';
     }
     _dic.insert_or_assign(std::string(line.substr(0, eq)), std::move(value));
   }
+  if (!anyTextLine) {
+    // Not a string file at all (another encoding, another format): say which one.
+    engine::log::debug(std::string(errMsg) + "no text line (KEY=text) in the string file " +
+                       (source.empty() ? std::string("(unnamed)") : std::string(source)));
+  }
 }
 
-void LocalizationDictionary::setReserveDictionary(std::string_view fileBytes) {
+void LocalizationDictionary::setReserveDictionary(std::string_view fileBytes,
+                                                  std::string_view source) {
   if (!_reserveDictionary) _reserveDictionary = std::make_unique<LocalizationDictionary>();
-  _reserveDictionary->parseAndFillDic(decodeStringFile(fileBytes));
+  _reserveDictionary->parseAndFillDic(decodeStringFile(fileBytes), source);
 }
 
 }  // namespace game::localization

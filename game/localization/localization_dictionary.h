@@ -1,8 +1,9 @@
 // String files and the dictionary built from one of them.
 //
-// A string file is UTF-8 with a byte-order mark; each text line is KEY=text followed by CR LF, a
-// backslash in a text stands for a line break, lines starting with "/" or a space and lines of 4
-// characters or fewer are skipped, and the file ends with a closing comment line.
+// A string file is UTF-8 with a byte-order mark; each text line is KEY=text followed by CR LF (a
+// bare LF is read alike), a backslash in a text stands for a line break, lines starting with "/"
+// or a space and lines of 4 characters or fewer are skipped, and the file ends with a closing
+// comment line.
 #pragma once
 
 #include <map>
@@ -35,11 +36,13 @@ class LocalizationDictionary {
   /// the empty text for an empty one.
   std::optional<std::string> getTxt(std::string_view key) const;
 
-  /// Replaces the whole dictionary with the texts of one decoded string file.
-  void parseAndFillDic(std::string_view text);
+  /// Replaces the whole dictionary with the texts of one decoded string file. A text ends before
+  /// its line's CR, when there is one. A file without any text line is reported by `source`
+  /// (its file name).
+  void parseAndFillDic(std::string_view text, std::string_view source = {});
 
   /// Parses an undecoded string file into the fallback dictionary, made on first use.
-  void setReserveDictionary(std::string_view fileBytes);
+  void setReserveDictionary(std::string_view fileBytes, std::string_view source = {});
 
   /// Number of keys held (for tests and diagnostics).
   size_t size() const { return _dic.size(); }
@@ -52,12 +55,13 @@ class LocalizationDictionary {
 /// One registered language.
 struct LocLanguage {
   LocLanguage(std::string strFile, std::string iconLabel, std::string shortCode,
-              std::string longName, std::string entry = {})
+              std::string longName, std::string entry = {}, std::string source = {})
       : strFile(std::move(strFile)),
         iconLabel(std::move(iconLabel)),
         shortCode(std::move(shortCode)),
         longName(std::move(longName)),
-        entry(std::move(entry)) {}
+        entry(std::move(entry)),
+        source(std::move(source)) {}
 
   std::string strFile;    ///< the decoded text of the language's string file
   std::string iconLabel;  ///< frame label of its flag picture
@@ -66,6 +70,8 @@ struct LocLanguage {
   /// The entry's own name (its string file's suffix, such as "ARA"); tells apart entries that
   /// share a code. Empty when the table gives none.
   std::string entry;
+  /// The string file's name ("TranslateClass_EN"), for diagnostics; may be empty.
+  std::string source;
 };
 
 }  // namespace game::localization

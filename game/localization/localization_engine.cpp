@@ -74,10 +74,11 @@ std::shared_ptr<const LocLanguage> LocalizationEngine::addLanguage(std::string_v
                                                                    std::string iconLabel,
                                                                    std::string shortCode,
                                                                    std::string longName,
-                                                                   std::string entry) {
+                                                                   std::string entry,
+                                                                   std::string source) {
   auto lang = std::make_shared<const LocLanguage>(decodeStringFile(fileBytes), std::move(iconLabel),
                                                   std::move(shortCode), std::move(longName),
-                                                  std::move(entry));
+                                                  std::move(entry), std::move(source));
   _arrLang.push_back(lang);
   languageAdded(lang);
   return lang;
@@ -111,7 +112,7 @@ void LocalizationEngine::changeLang(const std::shared_ptr<const LocLanguage>& la
     if (!lang->entry.empty()) object->set(kEntryKey, lang->entry);
     object->flush();  // a failed write is logged by storage; the next start uses the device
   }
-  parseAndFillDic(lang->strFile);
+  parseAndFillDic(lang->strFile, lang->source);
   redrawTextFieldsText();
   languageChanged(lang);
 }

@@ -22,7 +22,9 @@ class LocalizationZenlark : public LocalizationEngine {
 
  protected:
   /// Sets the fallback dictionary from an undecoded string file (the service's English file).
-  void reserveDictionary(std::string_view fileBytes) { setReserveDictionary(fileBytes); }
+  void reserveDictionary(std::string_view fileBytes, std::string_view source = {}) {
+    setReserveDictionary(fileBytes, source);
+  }
 
   std::string caseText(std::string_view text, std::string_view mode) const override;
 };

@@ -15,7 +15,7 @@ TranslateClass::TranslateClass() {
     const auto bytes = embeddedStringFile(file);
     if (!bytes) engine::log::debug(std::string(errMsg) + "string file missing: " + file);
     addLanguage(bytes.value_or(std::string_view()), std::string(e.iconLabel), std::string(e.code),
-                std::string(e.name), std::string(e.suffix));
+                std::string(e.name), std::string(e.suffix), file);
   }
   loadCookiesOrUseOSlangOrSetDefault();
 }

@@ -49,10 +49,13 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"spaces of the text kept", "IDS_X= a b \r\n", "IDS_X", " a b "},
         ParseCase{"byte-order mark dropped", std::string(kBom) + "IDS_X=hi\r\n", "IDS_X", "hi"},
         ParseCase{"no byte-order mark", "IDS_X=hi\r\n", "IDS_X", "hi"},
-        ParseCase{"bare line feed loses a character", "IDS_X=hello\n", "IDS_X", "hell"},
-        ParseCase{"last line without CR LF loses a character", "A=1\r\nIDS_X=hello", "IDS_X",
-                  "hell"},
-        ParseCase{"bare line feed drops a whole code point", "IDS_X=ab\xC3\xA9\n", "IDS_X", "ab"},
+        ParseCase{"bare line feed keeps the last letter", "IDS_X=hello\n", "IDS_X", "hello"},
+        ParseCase{"last line without CR LF keeps its last letter", "A=1\r\nIDS_X=hello", "IDS_X",
+                  "hello"},
+        ParseCase{"bare line feed keeps a multi-byte last letter", "IDS_X=ab\xC3\xA9\n", "IDS_X",
+                  "ab\xC3\xA9"},
+        ParseCase{"mixed line ends drop only real CRs", "IDS_A=one\nIDS_X=two\r\n", "IDS_X", "two"},
+        ParseCase{"only the line's own CR is dropped", "IDS_X=two\r\r\n", "IDS_X", "two\r"},
         ParseCase{"closing line keeps the last text whole",
                   "IDS_X=hello\r\n// end of document DO NOT REMOVE THAT LINE", "IDS_X", "hello"},
         ParseCase{"multi-byte text", "IDS_X=\xE4\xB8\xAD\xE6\x96\x87\r\n", "IDS_X",
@@ -70,6 +73,21 @@ TEST(LocalizationDictionary, MissingEqualsSignReportsItsLineNumber) {
   ASSERT_EQ(log.debug.size(), 1u);
   EXPECT_EQ(log.debug[0], "[!!!LOCALISATION ERROR!!!] sign '=' not exist in line:7");
   EXPECT_EQ(dic.getTxt("C1"), "z");  // parsing goes on after the bad line
+}
+
+TEST(LocalizationDictionary, AFileWithoutTextLinesNamesItself) {
+  LocalizationDictionary dic;
+  LogCapture log;
+  // Saved as UTF-16: no byte of it is an '=' line the parser can take.
+  dic.parseAndFillDic("\xFF\xFEI\0D\0S\0\nnot a text line\r\n"s, "TranslateClass_DE");
+  EXPECT_EQ(dic.size(), 0u);
+  ASSERT_FALSE(log.debug.empty());
+  EXPECT_EQ(log.debug.back(),
+            "[!!!LOCALISATION ERROR!!!] no text line (KEY=text) in the string file "
+            "TranslateClass_DE");
+  log.debug.clear();
+  dic.parseAndFillDic("A1=x\r\n", "TranslateClass_DE");
+  EXPECT_TRUE(log.debug.empty());
 }
 
 TEST(LocalizationDictionary, ReparseLeavesNothingOfTheFirstFile) {
