@@ -28,6 +28,9 @@
 #ifdef COOKING_WITH_COOKIE
 #include "game/cookie/cookie.h"
 #endif
+#ifdef COOKING_WITH_CAKE
+#include "game/cake/cake.h"
+#endif
 #ifdef COOKING_WITH_AUTOPLAY
 #include "tools/autoplay/autoplay.h"
 #endif
@@ -41,6 +44,7 @@ struct Options {
   std::string assets = COOKING_DEFAULT_ASSET_DIR;
   std::string root;
   std::string screenshots = ".";
+  bool screenshotsGiven = false;
   std::string ads = "none";  // none | standin | fake:<script> (game/ads/AdSetup.h)
   bool verbose = false;
   int autoplay = 0;  // a mode to play by the autoplayer (--autoplay MODE)
@@ -86,6 +90,7 @@ bool parse(int argc, char** argv, Options& o) {
       if (!value(o.root)) return false;
     } else if (a == "--screenshots") {
       if (!value(o.screenshots)) return false;
+      o.screenshotsGiven = true;
     } else if (a == "--autoplay") {
       std::string mode;
       if (!value(mode)) return false;
@@ -180,6 +185,9 @@ int main(int argc, char** argv) {
 #ifdef COOKING_WITH_COOKIE
   game::cookie::registerClasses(rt.classes());
 #endif
+#ifdef COOKING_WITH_CAKE
+  game::cake::registerClasses(rt.classes());
+#endif
   // Frame scripts' sounds are logged until the sound manager takes the hook over.
   rt.setSoundHook([](std::string_view id) { engine::log::event("sound", {{"id", id}}); });
   engine::loadAssets(rt, opt.assets);
@@ -220,7 +228,7 @@ int main(int argc, char** argv) {
   } resetTextLayout;
   engine::backend::HeadlessDriver driver(rt);
   std::unique_ptr<engine::backend::sdl::ScreenshotWriter> shots;
-  driver.setScreenshotHook([&](const std::string& name) {
+  auto shoot = [&](const std::string& name) {
     try {
       if (!shots)
         shots =
@@ -230,7 +238,8 @@ int main(int argc, char** argv) {
     } catch (const std::exception& e) {
       engine::log::event("screenshot", {{"name", name}, {"skipped", true}, {"why", e.what()}});
     }
-  });
+  };
+  driver.setScreenshotHook(shoot);
   auto root = rt.create(rootName);
   if (!root) {
     engine::log::event("error", {{"message", "nothing is called " + rootName}});
@@ -241,7 +250,10 @@ int main(int argc, char** argv) {
   rt.turn();
 #ifdef COOKING_WITH_AUTOPLAY
   if (opt.autoplay > 0) {
-    tools::autoplay::Result played = tools::autoplay::play(rt, opt.autoplay);
+    tools::autoplay::Options playOptions;
+    // With --screenshots the autoplayer pictures every step as it plays.
+    if (opt.screenshotsGiven) playOptions.screenshot = shoot;
+    tools::autoplay::Result played = tools::autoplay::play(rt, opt.autoplay, playOptions);
     std::fprintf(played.ok ? stdout : stderr, "cooking: autoplay: %s\n", played.reason.c_str());
     return played.ok ? 0 : 1;
   }

@@ -9,6 +9,7 @@ try:
     import cookie_art
 except ImportError:  # cookie art not written yet
     cookie_art = None
+import cake_art
 
 
 def main():
@@ -16,6 +17,7 @@ def main():
     if cookie_art:
         cookie_art.build()
     ice_art.build()
+    cake_art.build()
     return 0
 
 

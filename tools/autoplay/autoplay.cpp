@@ -1,6 +1,7 @@
 #include "tools/autoplay/autoplay.h"
 
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <limits>
 #include <map>
@@ -15,6 +16,7 @@
 #include "engine/events/accelerometer.h"
 #include "engine/log/log.h"
 #include "engine/runtime/runtime.h"
+#include "game/kit/list_shop.h"
 #include "game/shell/LeaveUi.h"
 #include "game/shell/Mainclass.h"
 #include "game/shell/step_rules.h"
@@ -139,6 +141,7 @@ class Player {
           }
         } else if (auto screen = root->bgClip()) {
           noteScreen(screen);
+          picture(*root);
           stepTurn(*root, screen);
         }
       }
@@ -163,7 +166,23 @@ class Player {
     return result_;
   }
 
+  // A picture 1.5 s into every step screen and every 5 s after, for a person to look at.
+  void picture(Mainclass& root) {
+    if (!options_.screenshot) return;
+    if (rt_.now() < nextShot_) return;
+    char name[64];
+    std::snprintf(name, sizeof name, "mode%d_step%02d_%03d", mode_, root.lev, shotInStep_++);
+    options_.screenshot(name);
+    nextShot_ = rt_.now() + 5000;
+  }
+  double nextShot_ = 0;
+  int shotInStep_ = 0;
+
   void noteScreen(const ObjPtr& screen) {
+    if (screen_.lock() != screen) {
+      nextShot_ = rt_.now() + 1500;
+      shotInStep_ = 0;
+    }
     if (screen_.lock() != screen) {
       screen_ = screen;
       release();
@@ -282,6 +301,10 @@ class Player {
         break;
     }
     if (auto blocker = cont->getChildByName("stop_mc"); blocker && shown(*blocker)) return;
+    if (auto* list = dynamic_cast<game::kit::ListShop*>(cont)) {
+      listTurn(*list);
+      return;
+    }
     std::vector<ObjPtr> hands;
     collect(
         screen, [](const DisplayObject& o) { return o.name() == "hand_mc"; }, hands);
@@ -320,6 +343,22 @@ class Player {
       return;
     }
     shopTurn(screen);
+  }
+
+  /// A list shop: tap a good that an open entry of the showing page names, as a child reading
+  /// the list would.
+  void listTurn(game::kit::ListShop& list) {
+    if (!list.armed()) return;
+    for (int n = 1; n <= list.params().shelfItems; ++n) {
+      if (!list.entryFor(n)) continue;
+      auto good = list.params().shelf.empty()
+                      ? list.getChildByName("it" + std::to_string(n))
+                      : list.find(list.params().shelf + ".it" + std::to_string(n));
+      if (!good || !shown(*good)) continue;
+      tap(centreOf(*good));
+      cooldown_ = 12;
+      return;
+    }
   }
 
   /// Screens without a hint hand that offer buttons (decorating, the end screen): tap each shown,

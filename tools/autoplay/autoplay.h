@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -23,6 +24,8 @@ struct Options {
   double stuckMs = 60000;
   /// Gives up after this much virtual time in all.
   double maxMs = 30 * 60 * 1000.0;
+  /// When set, called with a picture name every few seconds of each step screen and at the end.
+  std::function<void(const std::string&)> screenshot;
 };
 
 /// Plays mode `mode` (1 to 6) from wherever the root stands (normally the title screen) as far as

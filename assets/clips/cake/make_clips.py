@@ -1,0 +1,143 @@
+#!/usr/bin/env python3
+"""Writes the cake recipe's clip data (cake.clip.json next to this file): the step screens
+cake.level1 (the list shop) to cake.level3 (the blender), their timelines with the frame scripts
+the step code relies on, and the items with their fresh and used frames. Run it after changing a
+layout; the output is committed."""
+
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../../tools/clips"))
+import clipkit  # noqa: E402
+
+CLIPS = {}
+G = "cookie/goods/"
+
+
+class Clip(clipkit.Clip):
+    def __init__(self, name, frames=1, labels=None):
+        super().__init__(name, frames, labels)
+        CLIPS[name] = self
+
+
+def stop_call(name, on="parent"):
+    return ["stop", {"call": name, "on": on}]
+
+
+def snd(sound_id):
+    return {"sound": sound_id}
+
+
+def one_frame(name, symbol, **state):
+    c = Clip(name, 1)
+    c.place(symbol, **state)
+    c.script(1, "stop")
+    return c
+
+
+def item_clip(name, symbol, shadow, shadow_y=62, used_alpha=0.45, scale=1.0, used=None):
+    """An item: frame 1 fresh, frame 2 used, a floor shadow named after its number, and a touch
+    area of at least 110 x 130 so that a small finger finds it."""
+    c = Clip(name, 2)
+    if shadow:
+        c.place("kit.shadow", shadow, y=shadow_y)
+    c.place("kit.hitarea", None, scaleX=1.1, scaleY=1.3, alpha=0)
+    c.layer([(1, symbol, None, {"scaleX": scale, "scaleY": scale}, False),
+             (2, used or symbol, None, {"alpha": 1 if used else used_alpha}, False)])
+    c.script(1, "stop")
+    return c
+
+
+# ---------------------------------------------------------------- step 1: the list shop
+
+ENTRY_GOODS = ["eggs", "flour", "sugar", "milk", "butter", "chocolate", "baking_powder", "oil",
+               "strawberry", "cherries", "cocoa", "eggs"]
+WRONG_GOODS = ["apple", "banana", "carrot", "tomato", "broccoli", "bread"]
+ENTRY_ITEMS = [(47, 49), (7, 10), (11, 11), (12, 16), (17, 21), (22, 25), (26, 29), (30, 34),
+               (35, 38), (39, 42), (43, 46), (47, 49)]
+# Four shelf rows of 13 places; each group stands near where its flyer starts.
+ROW_Y = [165, 290, 415, 540]
+SHELF = [
+    list(range(26, 30)) + list(range(30, 35)) + list(range(22, 26)),
+    list(range(35, 39)) + list(range(7, 11)) + list(range(39, 43)) + [1],
+    [11, 2, 3, 47, 48, 49, 4, 5, 6, 43, 44, 45, 46],
+    list(range(12, 17)) + list(range(17, 22)),
+]
+PANEL_AT = (40, 618)
+CARD_X = [90, 253, 416, 580]
+BASKET_AT = (1100, 660)
+
+
+def good_of(n):
+    if n <= 6:
+        return WRONG_GOODS[n - 1]
+    for k, (a, b) in enumerate(ENTRY_ITEMS, 1):
+        if a <= n <= b:
+            return ENTRY_GOODS[k - 1]
+    raise ValueError(n)
+
+
+def level1():
+    for good in set(ENTRY_GOODS + WRONG_GOODS):
+        c = Clip("cake.shelf." + good, 1)
+        c.place("kit.hitarea", None, scaleX=0.92, scaleY=1.1, alpha=0)
+        c.place(G + good, scaleX=0.72, scaleY=0.72)
+        c.script(1, "stop")
+    # an entry card: the good's picture `it` and the tick `ti`
+    for k, good in enumerate(ENTRY_GOODS, 1):
+        pic = one_frame("cake.entry_pic%d" % k, G + good, scaleX=0.72, scaleY=0.72)
+        card = Clip("cake.entry%d" % k, 1)
+        card.place("cake/list_card")
+        card.place(pic.name, "it", y=-4)
+        card.place("cake.tick", "ti", x=44, y=34, alpha=0)
+        card.script(1, "stop")
+    one_frame("cake.tick", "cake/list_tick")
+    panel = Clip("cake.panel", 3)
+    panel.place("cake/list_board")
+    for page in range(3):
+        for slot in range(4):
+            k = page * 4 + slot + 1
+            panel.place("cake.entry%d" % k, "panel%d" % (slot + 1), first=page + 1, last=page + 1,
+                        x=CARD_X[slot], y=70)
+    for page in range(3):
+        panel.place("cake.page_dot_off", x=700, y=30 + page * 40)
+        panel.place("cake.page_dot_on", first=page + 1, last=page + 1, x=700, y=30 + page * 40)
+    one_frame("cake.page_dot_on", "cake/page_dot")
+    one_frame("cake.page_dot_off", "cake/page_dot", alpha=0.3)
+    panel.script(1, "stop")
+    basket = Clip("cake.buget", 1)
+    basket.place("cookie/basket_back")
+    for k, good in enumerate(ENTRY_GOODS, 1):
+        x = -108 + (k - 1) * 19.6
+        basket.place(G + good, "item%d" % k, x=x, y=-8 - 12 * (k % 3), scaleX=0.5, scaleY=0.5)
+    basket.place("cookie/basket_front")
+    basket.script(1, "stop")
+    flyer_pic = Clip("cake.itema_pics", 12)
+    flyer_pic.layer([(k, G + good, None, {"scaleX": 0.72, "scaleY": 0.72}, False)
+                     for k, good in enumerate(ENTRY_GOODS, 1)])
+    flyer_pic.script(1, "stop")
+    Clip("cake.itema", 1).place("cake.itema_pics", "item1").script(1, "stop")
+    one_frame("cake.badge_yes", "cookie/badge_yes")
+    one_frame("cake.badge_wrong", "cookie/badge_wrong")
+
+    screen = Clip("cake.level1", 1)
+    screen.place("cake/shop_bg")
+    screen.place("cake.buget", "buget", x=BASKET_AT[0], y=BASKET_AT[1], scaleX=0.85, scaleY=0.85)
+    for row, y in zip(SHELF, ROW_Y):
+        for i, n in enumerate(row):
+            screen.place("cake.shelf." + good_of(n), "it%d" % n, x=80 + i * 93, y=y)
+    screen.place("cake.panel", "panel", x=PANEL_AT[0], y=PANEL_AT[1])
+    screen.place("kit.blocker", "stop_mc")
+    screen.place("cake.badge_yes", "yes_mc", x=660, y=-315)
+    screen.place("cake.badge_wrong", "wrong_mc", x=1652, y=262)
+    screen.place("cake.hand", "hand_mc", visible=False)
+    screen.script(1, "stop")
+
+
+level1()
+
+here = os.path.dirname(os.path.abspath(__file__))
+with open(os.path.join(here, "cake.clip.json"), "w") as f:
+    json.dump({"clips": {k: v.data() for k, v in sorted(CLIPS.items())}}, f, indent=1)
+    f.write("\n")

@@ -1,0 +1,16 @@
+#include "game/cake/cake.h"
+
+#include "engine/assets/class_registry.h"
+#include "game/cake/hint_hand.h"
+#include "game/cake/level1.h"
+#include "game/kit/Station.h"
+
+namespace game::cake {
+
+void registerClasses(engine::assets::ClassRegistry& registry) {
+  kit::registerKitClasses(registry);
+  registry.add<HintHand>("cake.hand");
+  registry.add<level1>("cake.level1");
+}
+
+}  // namespace game::cake

@@ -1,0 +1,99 @@
+#include "game/kit/pick_answers.h"
+
+#include <algorithm>
+
+#include "engine/time/easing.h"
+#include "engine/runtime/runtime.h"
+#include "game/nature/randomNumber.h"
+#include "game/shell/Mainclass.h"
+
+namespace game::kit {
+
+namespace ev = engine::events;
+using engine::display::DisplayObject;
+using engine::time::Prop;
+
+PickAnswers::PickAnswers(engine::display::Container& screen, PickAnswerParams params)
+    : screen_(screen), params_(params) {
+  // The badges pass over the shelf: they must never take a tap meant for a good.
+  for (const char* name : {"yes_mc", "wrong_mc"}) {
+    if (auto b = screen_.getChildByName(name)) {
+      b->setMouseEnabled(false);
+      if (auto* c = dynamic_cast<engine::display::Container*>(b.get())) c->setMouseChildren(false);
+    }
+  }
+}
+
+void PickAnswers::playSound(const char* id) {
+  if (auto* root = shell::Mainclass::of(screen_)) root->playSound(id);
+}
+
+void PickAnswers::right() {
+  playSound("yesobj");
+  badge("yes_mc", params_.yesX, params_.yesY, true, params_.yesExitY);
+}
+
+void PickAnswers::wrong(const std::shared_ptr<DisplayObject>& good) {
+  playSound("noobj");
+  shake(good, params_.shakeFrames, params_.shakeAmount);
+  badge("wrong_mc", params_.wrongX, params_.wrongY, false, params_.wrongExitX);
+}
+
+void PickAnswers::badge(const char* name, double x, double y, bool exitUp, double exit) {
+  auto b = screen_.getChildByName(name);
+  if (!b) return;
+  screen_.raiseToTop(*b);
+  auto& tweens = engine::Runtime::current().tweens();
+  std::weak_ptr<DisplayObject> weak = b;
+  const double exitSeconds = params_.exitSeconds;
+  tweens.to(b, params_.badgeSeconds, {{Prop::X, x}, {Prop::Y, y}},
+            {.easing = engine::time::ease::elasticInOut,
+             .onComplete =
+                 [weak, exitUp, exit, exitSeconds] {
+                   if (auto o = weak.lock())
+                     engine::Runtime::current().tweens().to(
+                         o, exitSeconds, {{exitUp ? Prop::Y : Prop::X, exit}},
+                         {.guard = o->guard()});
+                 },
+             .guard = screen_.guard()});
+}
+
+bool PickAnswers::shaking(const DisplayObject& mc) const {
+  auto it = shakes_.find(&mc);
+  return it != shakes_.end() && it->second.left > 0 && !it->second.object.expired();
+}
+
+void PickAnswers::shake(const std::shared_ptr<DisplayObject>& target, int frames,
+                        double maxShakeAmount) {
+  if (!target) return;
+  Shaking& s = shakes_[target.get()];
+  if (s.object.lock() != target) s = Shaking{};
+  s.object = target;
+  s.restX = target->x();
+  s.restY = target->y();
+  s.amount = maxShakeAmount;
+  const bool running = s.left > 0;
+  s.left += frames;
+  if (running) return;
+  const DisplayObject* key = target.get();
+  s.tick = target->on(
+      ev::ENTER_FRAME,
+      [this, key](ev::Event&) {
+        auto found = shakes_.find(key);
+        if (found == shakes_.end()) return;
+        Shaking& st = found->second;
+        auto o = st.object.lock();
+        if (!o || st.left <= 0) return;
+        const double a = std::min(st.amount, double(st.left));
+        const double r = nature::randomNumber::random();
+        const double q = nature::randomNumber::random();
+        o->setPosition(st.restX - a / 2 + r * a, st.restY - a / 2 + q * a);
+        if (--st.left <= 0) {
+          o->setPosition(st.restX, st.restY);
+          st.tick.disconnect();
+        }
+      },
+      {}, screen_.guard());
+}
+
+}  // namespace game::kit
