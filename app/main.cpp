@@ -25,8 +25,8 @@
 #include "game/promotion/utils/path.h"
 #include "app/shell_services.h"
 #endif
-#ifdef COOKING_WITH_COOKIE
-#include "game/cookie/cookie.h"
+#ifdef COOKING_WITH_RECIPES
+#include "game/recipes/recipes.h"
 #endif
 #ifdef COOKING_WITH_CAKE
 #include "game/cake/cake.h"
@@ -182,8 +182,8 @@ int main(int argc, char** argv) {
   // The promotion SDK's banners and more-games panel, and its placeholder clip "Zenlark".
   game::promotion::useZenlarkUi(&rt.classes());
 #endif
-#ifdef COOKING_WITH_COOKIE
-  game::cookie::registerClasses(rt.classes());
+#ifdef COOKING_WITH_RECIPES
+  game::recipes::registerAll(rt.classes());
 #endif
 #ifdef COOKING_WITH_CAKE
   game::cake::registerClasses(rt.classes());

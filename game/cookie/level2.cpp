@@ -3,7 +3,6 @@
 #include "engine/display/stage.h"
 #include "engine/log/log.h"
 #include "engine/runtime/runtime.h"
-#include "game/shell/Mainclass.h"
 
 namespace game::cookie {
 
@@ -62,7 +61,7 @@ bool level2::startSuccessor(int used, int next) {
   if (!tray) return false;
   raiseToTop(*tray);
   flyTo(
-      tray, itemSpec(3).offer.x, itemSpec(3).offer.y, params_.entrySeconds,
+      tray, itemSpec(3).offer, params_.entrySeconds,
       [this] {
         if (auto s = blocker()) s->setVisible(false);
         eggfun();
@@ -75,16 +74,11 @@ void level2::eggfun() {
   auto tray = item(3);
   if (!tray) return;
   handAt({tray->x() + kTrayHint.x, tray->y() + kTrayHint.y});
-  auto* root = mainRoot();
   for (int k = 1; k <= 3; ++k) {
     auto egg = trayEgg(k);
     if (!egg) continue;
-    egg->setHandCursor(true);
+    addGlow(*egg);
     egg->addEventListener(ev::MOUSE_DOWN, this, &level2::eggitemfun1);
-    if (root) {
-      egg->addEventListener(ev::MOUSE_OVER, root, &shell::Mainclass::overFun);
-      egg->addEventListener(ev::MOUSE_OUT, root, &shell::Mainclass::outFun);
-    }
   }
   engine::log::event("station", {{"op", "offer"}, {"item", "eggs"}});
 }
@@ -103,17 +97,11 @@ void level2::eggitemfun1(ev::Event& e) {
   raiseToTop(*egg);
   egg->addEventListener(ev::MOUSE_UP, this, &level2::itemfuns2);
   handAt(bowlAt(kEggHint));
-  auto* root = mainRoot();
   for (int k = 1; k <= 3; ++k) {
     auto other = trayEgg(k);
     if (!other) continue;
-    other->setHandCursor(false);
-    other->setFilters({});
+    removeGlow(*other);
     other->removeEventListener(ev::MOUSE_DOWN, this, &level2::eggitemfun1);
-    if (root) {
-      other->removeEventListener(ev::MOUSE_OVER, root, &shell::Mainclass::overFun);
-      other->removeEventListener(ev::MOUSE_OUT, root, &shell::Mainclass::outFun);
-    }
   }
   engine::log::event("station", {{"op", "press"}, {"item", "egg"}});
 }
@@ -142,8 +130,8 @@ void level2::updateHandler2(ev::Event& e) {
   // The overlay blinks off for the pair and stays shown; a pair while the bowl plays is lost.
   overlayHide();
   b->play();
-  if (auto* root = mainRoot()) {
-    if (auto overlay = root->findAs<Clip>(params_.overlay)) overlay->setVisible(true);
+  if (auto* h = host()) {
+    if (auto overlay = h->hintOverlay(params_.overlay)) overlay->setVisible(true);
   }
 }
 

@@ -72,14 +72,14 @@ void level3::tweenfun() {
   if (str == 1) {
     if (!s) return;
     s->setVisible(true);
-    flyTo(s, posX, posY, params_.returnSeconds, [this] { repeatfun1(); });
+    flyTo(s, {posX, posY}, params_.returnSeconds, [this] { repeatfun1(); });
     return;
   }
   raiseToTop(*it);
   it->gotoAndStop(Frame(2));
   const engine::display::Point at = bowlAt(params_.usedSpot);
   it->setPosition(at.x, at.y);
-  flyTo(it, kIngredientAt.x, kIngredientAt.y, params_.returnSeconds, [this] { repeatfun1(); });
+  flyTo(it, {kIngredientAt.x, kIngredientAt.y}, params_.returnSeconds, [this] { repeatfun1(); });
 }
 
 void level3::repeatfun1() {

@@ -1,14 +1,11 @@
 #include "game/kit/Station.h"
 
-#include <cctype>
-
-#include "engine/assets/class_registry.h"
 #include "engine/display/instance_name.h"
+#include "engine/assets/class_registry.h"
 #include "engine/display/shape.h"
 #include "engine/display/stage.h"
 #include "engine/log/log.h"
 #include "engine/runtime/runtime.h"
-#include "game/shell/Mainclass.h"
 
 namespace game::kit {
 
@@ -19,13 +16,8 @@ using engine::display::Frame;
 using engine::time::Prop;
 
 Station::Station(std::string_view clipName, StationParams params)
-    : Clip(clipName), params_(std::move(params)) {
-  if (auto b = blocker()) b->setVisible(false);
+    : StepScreen(clipName), params_(std::move(params)) {
   dummy_mc.reset();
-  if (auto h = hand()) {
-    h->setVisible(false);
-    h->setMouseEnabled(false);
-  }
   acc = ev::Accelerometer::create();
   isSupported = ev::Accelerometer::isSupported();
   setCallback("tweenfun", [this] { tweenfun(); });
@@ -48,12 +40,6 @@ std::shared_ptr<DisplayObject> Station::bowlhit() const {
   auto b = bowl();
   return b ? b->getChildByName("bowlhit") : nullptr;
 }
-std::shared_ptr<DisplayObject> Station::hand() const {
-  return getChildByName("hand_mc");
-}
-std::shared_ptr<DisplayObject> Station::blocker() const {
-  return getChildByName("stop_mc");
-}
 std::shared_ptr<DisplayObject> Station::shadowOf(int n) const {
   auto it = item(n);
   return it ? it->getChildByName("shadow" + std::to_string(n)) : nullptr;
@@ -64,13 +50,9 @@ const ItemSpec& Station::itemSpec(int n) const {
   return n >= 1 && n <= itemCount() ? params_.items[n - 1] : none;
 }
 
-shell::Mainclass* Station::mainRoot() {
-  return shell::Mainclass::of(*this);
-}
-
-engine::display::Point Station::bowlAt(engine::display::Point offset) const {
+Point Station::bowlAt(Point offset) const {
   auto b = bowl();
-  return b ? engine::display::Point{b->x() + offset.x, b->y() + offset.y} : offset;
+  return b ? Point{b->x() + offset.x, b->y() + offset.y} : offset;
 }
 
 bool Station::hitsBowl(const DisplayObject& obj) const {
@@ -83,86 +65,42 @@ bool Station::hitsBowl(const DisplayObject& obj) const {
          b.y <= a.y + a.height;
 }
 
-void Station::handAt(engine::display::Point at) {
-  auto h = hand();
-  if (!h) return;
-  h->setVisible(true);
-  raiseToTop(*h);
-  h->setPosition(at.x, at.y);
+void Station::handAt(Point at) {
+  hintAt(at);
 }
 
 void Station::handHide() {
-  if (auto h = hand()) h->setVisible(false);
+  hideHint();
 }
 
 void Station::overlayShow(int frame) {
-  auto* root = mainRoot();
-  if (!root) return;
-  auto overlay = root->findAs<Clip>(params_.overlay);
-  if (!overlay) return;
-  overlay->gotoAndStop(Frame(frame));
-  overlay->setVisible(true);
   // The cookie family's overlay animates `dis.pl` on its first three frames and `dis` after.
-  std::shared_ptr<Clip> anim;
+  std::string anim = "pl";
   if (params_.overlay == "dis_screen") {
-    anim = overlay->findAs<Clip>(frame <= 3 ? "dis.pl" : "dis");
-    if (!anim) anim = overlay->findAs<Clip>("dis");
-  } else {
-    anim = overlay->findAs<Clip>("pl");
+    anim = frame <= 3 ? "dis.pl" : "dis";
+    auto* h = host();
+    auto overlay = h ? h->hintOverlay(params_.overlay) : nullptr;
+    if (overlay && !overlay->find(anim)) anim = "dis";
   }
-  if (anim) anim->gotoAndPlay(Frame(2));
+  showOverlay(params_.overlay, frame, anim);
 }
 
 void Station::overlayHide() {
-  auto* root = mainRoot();
-  if (!root) return;
-  if (auto overlay = root->findAs<Clip>(params_.overlay)) overlay->setVisible(false);
-}
-
-void Station::playSound(std::string_view id) {
-  if (auto* root = mainRoot()) root->playSound(id);
-}
-
-void Station::stopCommon() {
-  if (auto* root = mainRoot()) root->stopCommon();
+  hideOverlay(params_.overlay);
 }
 
 void Station::arm(const std::shared_ptr<Clip>& it) {
-  it->setHandCursor(true);
+  addGlow(*it);
   it->addEventListener(ev::MOUSE_DOWN, this, &Station::itemfun1);
-  if (auto* root = mainRoot()) {
-    it->addEventListener(ev::MOUSE_OVER, root, &shell::Mainclass::overFun);
-    it->addEventListener(ev::MOUSE_OUT, root, &shell::Mainclass::outFun);
-  }
 }
 
 void Station::disarm(const std::shared_ptr<Clip>& it) {
-  it->setHandCursor(false);
+  removeGlow(*it);
   it->removeEventListener(ev::MOUSE_DOWN, this, &Station::itemfun1);
-  if (auto* root = mainRoot()) {
-    it->removeEventListener(ev::MOUSE_OVER, root, &shell::Mainclass::overFun);
-    it->removeEventListener(ev::MOUSE_OUT, root, &shell::Mainclass::outFun);
-  }
-}
-
-void Station::flyTo(const std::shared_ptr<DisplayObject>& obj, double x, double y, double seconds,
-                    std::function<void()> done, bool toScale1) {
-  std::vector<engine::time::PropTarget> props{{Prop::X, x}, {Prop::Y, y}};
-  if (toScale1) {
-    props.push_back({Prop::ScaleX, 1});
-    props.push_back({Prop::ScaleY, 1});
-  }
-  engine::Runtime::current().tweens().to(obj, seconds, props,
-                                         {.onComplete = std::move(done), .guard = guard()});
 }
 
 void Station::scheduleHandOver() {
-  if (handOverScheduled_) return;
-  handOverScheduled_ = true;
-  engine::log::event("station", {{"op", "handover scheduled"},
-                                 {"delay", params_.handOverDelayMs},
-                                 {"frame", bowl() ? bowl()->currentFrame().number() : 0}});
-  if (auto* root = mainRoot()) root->handOverAfter(params_.handOverDelayMs, *this);
+  handOver(params_.handOverDelayMs);
 }
 
 void Station::listenGesture(std::function<void(ev::Event&)> handler) {
@@ -208,8 +146,7 @@ void Station::twenf() {
     return;
   }
   raiseToTop(*it);
-  flyTo(
-      it, itemSpec(nxtVar).offer.x, itemSpec(nxtVar).offer.y, params_.entrySeconds,
+  flyTo(it, {itemSpec(nxtVar).offer.x, itemSpec(nxtVar).offer.y}, params_.entrySeconds,
       [this] { startfun(); }, true);
 }
 
@@ -230,11 +167,7 @@ void Station::itemfun1(ev::Event& e) {
   posX = it->x();
   posY = it->y();
   str = engine::display::instanceNumber(it->name(), "item");
-  it->setFilters({});
-  if (auto* root = mainRoot()) {
-    it->removeEventListener(ev::MOUSE_OVER, root, &shell::Mainclass::overFun);
-    it->removeEventListener(ev::MOUSE_OUT, root, &shell::Mainclass::outFun);
-  }
+  dropGlow(*it);
   handAt(bowlAt(params_.targetHintOffset));
   if (dummy_mc) return;
   const ItemSpec& s = itemSpec(str);
@@ -272,7 +205,7 @@ void Station::itemfuns1(ev::Event&) {
     it->removeEventListener(ev::MOUSE_UP, this, &Station::itemfuns1);
     // The return begins with this same release: slot emptied, flight home, offered on arrival.
     dummy_mc.reset();
-    flyTo(it, posX, posY, params_.returnSeconds, [this] { repeatfun(); });
+    flyTo(it, {posX, posY}, params_.returnSeconds, [this] { repeatfun(); });
     engine::log::event("station", {{"op", "miss"}, {"item", str}});
     return;
   }
@@ -295,7 +228,7 @@ void Station::itemfuns1(ev::Event&) {
       }
       break;
     case ItemKind::TiltPour: {
-      const engine::display::Point at = bowlAt(params_.pourSpot);
+      const Point at = bowlAt(params_.pourSpot);
       it->setPosition(at.x, at.y);
       it->setRotation(0);
       overlayShow(params_.tiltFrame);
@@ -303,7 +236,7 @@ void Station::itemfuns1(ev::Event&) {
       break;
     }
     case ItemKind::ShakeIn: {
-      const engine::display::Point at = bowlAt(params_.pourSpot);
+      const Point at = bowlAt(params_.pourSpot);
       it->setPosition(at.x, at.y);
       it->setRotation(params_.shakeAngle);
       shake1 = shake2 = false;
@@ -392,7 +325,7 @@ void Station::mixCallFun() {
 void Station::mixCallingFun() {
   auto* st = stage();
   if (!st) return;
-  if (auto* root = mainRoot()) root->setButtonMode(true);
+  if (auto* h = host()) h->setPageHandCursor(true);
   mixDown_ = st->on(
       ev::MOUSE_DOWN, [this](ev::Event& e) { startFun(e); }, {}, guard());
   mixUp_ = st->on(
@@ -406,9 +339,7 @@ void Station::mixCallingFun() {
 
 void Station::startFun(ev::Event&) {
   stopCommon();
-  if (!params_.mixLoop.empty()) {
-    if (auto* root = mainRoot()) root->commonSnd(params_.mixLoop);
-  }
+  if (!params_.mixLoop.empty()) commonSnd(params_.mixLoop);
   mixVar = true;
 }
 
@@ -436,7 +367,7 @@ void Station::mixCallFun1(ev::Event& e) {
   }
   if (b->currentFrame().number() >= mixEnd_) {
     mixVar = false;
-    if (auto* root = mainRoot()) root->setButtonMode(false);
+    if (auto* h = host()) h->setPageHandCursor(false);
     overlayHide();
     stopCommon();
     mixDown_.disconnect();
@@ -461,11 +392,11 @@ void Station::tweenfun() {
   it->gotoAndStop(Frame(2));
   raiseToTop(*it);
   it->setVisible(true);
-  const engine::display::Point at = bowlAt(params_.usedSpot);
+  const Point at = bowlAt(params_.usedSpot);
   it->setPosition(at.x, at.y);
   it->setHandCursor(false);
   engine::log::event("station", {{"op", "used"}, {"item", str}});
-  flyTo(it, posX, posY, params_.returnSeconds, [this] { repeatfun1(); });
+  flyTo(it, {posX, posY}, params_.returnSeconds, [this] { repeatfun1(); });
 }
 
 void Station::repeatfun1() {
@@ -489,8 +420,7 @@ void Station::repeatfun1() {
     if (!startSuccessor(used, next)) {
       auto succ = item(next);
       raiseToTop(*succ);
-      flyTo(
-          succ, itemSpec(next).offer.x, itemSpec(next).offer.y, params_.entrySeconds,
+      flyTo(succ, {itemSpec(next).offer.x, itemSpec(next).offer.y}, params_.entrySeconds,
           [this, next] {
             if (auto s = blocker()) s->setVisible(false);
             nxtVar = next;

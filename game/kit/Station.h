@@ -12,22 +12,18 @@
 #include <vector>
 
 #include "engine/display/clip.h"
-#include "engine/display/geometry.h"
 #include "engine/events/accelerometer.h"
 #include "engine/events/event.h"
 #include "engine/events/event_dispatcher.h"
 #include "engine/time/timers.h"
 #include "engine/time/tweens.h"
+#include "game/kit/step_screen.h"
 
 namespace engine::assets {
 class ClassRegistry;
 }
-namespace game::shell {
-class Mainclass;
-}
 
 namespace game::kit {
-
 
 /// What a hit on the hit area does with an item.
 enum class ItemKind {
@@ -47,7 +43,7 @@ enum class DropAdvance {
 /// One item of a station step, `item<N>` in the step screen, in the order of offering.
 struct ItemSpec {
   ItemKind kind = ItemKind::DropIn;
-  engine::display::Point offer;  ///< where the item enters (0.5 s, to scale 1)
+  Point offer;  ///< where the item enters (0.5 s, to scale 1)
   DropAdvance advance = DropAdvance::PlayOn;
   bool enters = true;  ///< false: offered where it stands
   /// A release off the target leaves the item on the finger (always so for portions) instead of
@@ -61,7 +57,7 @@ struct ItemSpec {
   int portionReturnFrame = 2;
 
   /// An item of `kind` entering at `offer`.
-  static ItemSpec of(ItemKind kind, engine::display::Point offer, DropAdvance advance = DropAdvance::PlayOn) {
+  static ItemSpec of(ItemKind kind, Point offer, DropAdvance advance = DropAdvance::PlayOn) {
     ItemSpec s;
     s.kind = kind;
     s.offer = offer;
@@ -75,9 +71,9 @@ struct StationParams {
   double introDelayMs = 1000;
   double entrySeconds = 0.5;
   double returnSeconds = 1;
-  engine::display::Point itemHintOffset{0, -100};
-  engine::display::Point targetHintOffset{0, -100};
-  engine::display::Point pourSpot{50, -150};
+  Point itemHintOffset{0, -100};
+  Point targetHintOffset{0, -100};
+  Point pourSpot{50, -150};
   double tiltLow = 0.3;  ///< tilt window, both bounds exclusive
   double tiltHigh = 0.7;
   double undoBelow = 0.3;
@@ -85,7 +81,7 @@ struct StationParams {
   double pourSeconds = 1;
   double shakeAngle = -150;
   double shakeThreshold = 0.2;
-  engine::display::Point usedSpot{120, -80};
+  Point usedSpot{120, -80};
   int tiltFrame = 1;
   int shakeFrame = 2;
   int mixOverlayFrame = 4;
@@ -104,7 +100,7 @@ struct StationParams {
 
 /// A station step screen built on the clip data `clipName`, whose children are `bowl` (with
 /// `bowlhit`), `item1`..., `hand_mc` and `stop_mc`.
-class Station : public engine::display::Clip {
+class Station : public StepScreen {
  public:
   Station(std::string_view clipName, StationParams params);
   ~Station() override;
@@ -131,8 +127,6 @@ class Station : public engine::display::Clip {
   bool isSupported = false;
 
   const StationParams& params() const { return params_; }
-  /// Whether the hand-over timer has been started (it is started once per step).
-  bool handOverScheduled() const { return handOverScheduled_; }
 
  protected:
   // --- the mechanics, named as the recipe tables refer to them
@@ -159,28 +153,19 @@ class Station : public engine::display::Clip {
   std::shared_ptr<engine::display::Clip> item(int n) const;
   std::shared_ptr<engine::display::Clip> bowl() const;
   std::shared_ptr<engine::display::DisplayObject> bowlhit() const;
-  std::shared_ptr<engine::display::DisplayObject> hand() const;
-  std::shared_ptr<engine::display::DisplayObject> blocker() const;
   std::shared_ptr<engine::display::DisplayObject> shadowOf(int n) const;
   const ItemSpec& itemSpec(int n) const;
   int itemCount() const { return int(params_.items.size()); }
-  /// The shell's root, or nullptr when the screen stands alone (then sounds and hints are no-ops).
-  shell::Mainclass* mainRoot();
   /// Drop test: the stage bounding boxes of `obj` and the hit area meet (touching counts).
   bool hitsBowl(const engine::display::DisplayObject& obj) const;
   /// Hint hand shown, raised and placed at `at`.
-  void handAt(engine::display::Point at);
+  void handAt(Point at);
   void handHide();
   /// The overlay at `frame`, shown, its hint animation restarted from frame 2.
   void overlayShow(int frame);
   void overlayHide();
-  void playSound(std::string_view id);
-  void stopCommon();
   void arm(const std::shared_ptr<engine::display::Clip>& it);
   void disarm(const std::shared_ptr<engine::display::Clip>& it);
-  /// Flies `obj` to (x, y) in `seconds`, then runs `done`.
-  void flyTo(const std::shared_ptr<engine::display::DisplayObject>& obj, double x, double y,
-             double seconds, std::function<void()> done, bool toScale1 = false);
   /// Starts the hand-over timer once; later calls do nothing.
   void scheduleHandOver();
   /// Listens for readings (or, where the device can give none, for a tap on the stage).
@@ -188,13 +173,12 @@ class Station : public engine::display::Clip {
   void stopGestures();
   /// Whether a reading completes a shake pair (the halves kept in shake1/shake2).
   bool shakePair(const engine::events::AccelerometerEvent& a);
-  engine::display::Point bowlAt(engine::display::Point offset) const;
+  Point bowlAt(Point offset) const;
 
   StationParams params_;
   engine::time::TweenId turnTween_ = 0;
   engine::events::Connection mixDown_, mixUp_, mixTick_, mixDeactivate_, gestureTap_, gestureAcc_;
   int mixEnd_ = 0;  ///< where the current mixing pass ends
-  bool handOverScheduled_ = false;
 };
 
 /// Registers the kit's small clips: "kit.blocker" (a full-stage input blocker), "kit.hitarea" (an

@@ -3,7 +3,6 @@
 #include "engine/display/instance_name.h"
 #include "engine/log/log.h"
 #include "game/kit/step_bits.h"
-#include "game/shell/Mainclass.h"
 
 namespace game::kit {
 
@@ -13,11 +12,11 @@ using engine::events::Event;
 namespace ev = engine::events;
 
 CarryOut::CarryOut(std::string_view libraryName, CarryOutParams params)
-    : Clip(libraryName), params_(std::move(params)) {
+    : StepScreen(libraryName), params_(std::move(params)) {
   stop();
   if (auto blocker = getChildByName("stop_mc")) blocker->setVisible(false);
   dummy_.reset();
-  hideHint(*this);
+  hideHint();
   for (int k = 1; k <= count(); ++k) {
     if (auto c = carried(k)) c->setVisible(false);
   }
@@ -44,16 +43,15 @@ void CarryOut::startfun() {
     auto p = piece(k);
     if (!p || p->currentFrame() != Frame(1)) continue;
     if (!hinted) {
-      showHint(*this, p->x() + params_.pieceHintX, p->y() + params_.pieceHintY);
+      hintAt({p->x() + params_.pieceHintX, p->y() + params_.pieceHintY});
       hinted = true;
     }
     p->addEventListener(ev::MOUSE_DOWN, this, &CarryOut::itemfun1);
     addGlow(*p);
   }
-  if (hinted || handingOver_) return;
-  handingOver_ = true;
-  hideHint(*this);
-  if (auto* root = rootOf(*this)) root->handOverAfter(params_.handOverMs, *this);
+  if (hinted || handOverScheduled()) return;
+  hideHint();
+  handOver(params_.handOverMs);
 }
 
 void CarryOut::disarmPieces() {
@@ -76,7 +74,7 @@ void CarryOut::itemfun1(Event& e) {
   if (!p || !c || p.get() != target) return;
   str_ = k;
   removeGlow(*p);
-  if (auto b = bowl()) showHint(*this, b->x() + params_.bowlHintX, b->y() + params_.bowlHintY);
+  if (auto b = bowl()) hintAt({b->x() + params_.bowlHintX, b->y() + params_.bowlHintY});
   p->setVisible(false);
   raiseToTop(*p);
   p->removeEventListener(ev::MOUSE_DOWN, this, &CarryOut::itemfun1);
@@ -95,7 +93,7 @@ void CarryOut::itemfuns1(Event&) {
   auto area = b->getChildByName("bowlhit");
   // Beside the bowl the piece stays on the finger until a release over it.
   if (!area || !c->hitTestObject(*area)) return;
-  hideHint(*this);
+  hideHint();
   c->stopDrag();
   c->setVisible(false);
   c->removeEventListener(ev::MOUSE_UP, this, &CarryOut::itemfuns1);
@@ -108,7 +106,7 @@ void CarryOut::itemfuns1(Event&) {
 void CarryOut::startfun2() {
   auto b = bowl();
   if (!b) return;
-  showHint(*this, b->x() + params_.bowlHintX, b->y() + params_.bowlHintY);
+  hintAt({b->x() + params_.bowlHintX, b->y() + params_.bowlHintY});
   b->setHandCursor(true);
   b->addEventListener(ev::MOUSE_DOWN, this, &CarryOut::itemfun2);
 }
@@ -120,7 +118,7 @@ void CarryOut::itemfun2(Event&) {
   for (int k = 1; k <= count(); ++k) {
     auto p = piece(k);
     if (p && !p->visible()) {
-      showHint(*this, p->x() + params_.pieceHintX, p->y() + params_.pieceHintY);
+      hintAt({p->x() + params_.pieceHintX, p->y() + params_.pieceHintY});
       break;
     }
   }

@@ -9,6 +9,7 @@
 
 #include "engine/display/clip.h"
 #include "engine/events/event.h"
+#include "game/kit/step_screen.h"
 
 namespace game::kit {
 
@@ -33,7 +34,7 @@ inline const CarryOutParams kCookieCarryOut{};
 
 /// The step screen of a carry-out. Children: the bowl (with `bowlhit`; its stop frames call
 /// `startfun2`), the pieces, the carried clips, the plate, `hand_mc` and `stop_mc`.
-class CarryOut : public engine::display::Clip {
+class CarryOut : public StepScreen {
  public:
   CarryOut(std::string_view libraryName, CarryOutParams params);
 
@@ -62,7 +63,6 @@ class CarryOut : public engine::display::Clip {
   CarryOutParams params_;
   std::weak_ptr<engine::display::Clip> dummy_;  ///< the drag slot `dummy_mc`
   int str_ = 0;
-  bool handingOver_ = false;
 };
 
 }  // namespace game::kit

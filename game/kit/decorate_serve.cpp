@@ -7,11 +7,8 @@
 #include "engine/display/stage.h"
 #include "engine/log/log.h"
 #include "engine/runtime/runtime.h"
-#include "game/ads/AdMobAsV3.h"
-#include "game/ads/Chartboost.h"
 #include "game/kit/step_bits.h"
 #include "game/localization/caption_clips.h"
-#include "game/shell/Mainclass.h"
 
 namespace game::kit {
 
@@ -51,7 +48,7 @@ int optionFrame(int current, int option, int options) {
 }
 
 DecorateServe::DecorateServe(std::string_view libraryName, DecorateParams params)
-    : Clip(libraryName), params_(std::move(params)) {
+    : StepScreen(libraryName), params_(std::move(params)) {
   stop();
   for (int n = 1; n <= foodCount(); ++n) {
     if (auto f = food(n)) {
@@ -89,15 +86,15 @@ void DecorateServe::stageChanged(bool onStage) {
 }
 
 void DecorateServe::addCaptions() {
-  auto* root = rootOf(*this);
-  if (!root) return;
+  if (!host()) return;
   captioned_ = true;
-  std::weak_ptr<DisplayObject> weakRoot = root->weak_from_this();
+  std::weak_ptr<DisplayObject> self = weak_from_this();
   const localization::LocTx locTx =
-      [weakRoot](const std::shared_ptr<engine::display::TextField>& field, std::string_view id,
-                 int lines, bool vertical, std::string_view mode) {
-        auto r = std::dynamic_pointer_cast<game::shell::Mainclass>(weakRoot.lock());
-        if (r && r->locTx && field) r->locTx(*field, id, lines, vertical, mode);
+      [self](const std::shared_ptr<engine::display::TextField>& field, std::string_view id,
+             int lines, bool vertical, std::string_view mode) {
+        auto screen = self.lock();
+        Host* h = screen ? hostOf(*screen) : nullptr;
+        if (h && field) h->fillText(*field, id, lines, vertical, mode);
       };
   using localization::CaptionClip;
   struct Label {
@@ -131,18 +128,8 @@ std::shared_ptr<Clip> DecorateServe::food(int n) const {
   return holder ? holder->childAs<Clip>(name) : nullptr;
 }
 
-std::shared_ptr<DisplayObject> DecorateServe::part(std::string_view name) const {
-  auto p = getChildByName(name);
-  if (!p && name != "mc") engine::log::debug("[decorate] no " + std::string(name));
-  return p;
-}
-
 std::shared_ptr<Clip> DecorateServe::clipPart(std::string_view name) const {
-  return std::dynamic_pointer_cast<Clip>(part(name));
-}
-
-void DecorateServe::playSound(std::string_view id) {
-  if (auto* root = rootOf(*this)) root->playSound(id);
+  return partAs<Clip>(name);
 }
 
 void DecorateServe::slide(std::string_view name, double x, double y) {
@@ -363,14 +350,7 @@ void DecorateServe::donefun(Event&) {
 // --- eating
 
 void DecorateServe::eatFun() {
-  auto* root = rootOf(*this);
-  if (root) {
-    if (auto overlay = root->part<Clip>(params_.overlay)) {
-      overlay->setVisible(true);
-      overlay->gotoAndStop(Frame(params_.biteHintFrame));
-      if (auto dis = overlay->childAs<Clip>("dis")) dis->gotoAndPlay(Frame(2));
-    }
-  }
+  showOverlay(params_.overlay, params_.biteHintFrame, "dis");
   if (auto hint = part("hint_ani1")) hint->setVisible(false);
   armFood(false);
   const int w = engine::display::Stage::kWidth, h = engine::display::Stage::kHeight;
@@ -433,10 +413,10 @@ void DecorateServe::callButtonFun() {
   erasable_.reset();
   drawn_.reset();
   eraserClip_->clear();
-  auto* root = rootOf(*this);
+  auto* root = host();
+  hideOverlay(params_.overlay);
   if (root) {
-    if (auto overlay = root->part<DisplayObject>(params_.overlay)) overlay->setVisible(false);
-    if (auto more = root->part<DisplayObject>("more_btn")) more->setVisible(false);
+    if (auto more = root->pageButton("more_btn")) more->setVisible(false);
   }
   if (auto hint = part("hint_ani1")) hint->setVisible(false);
   biteListener_.disconnect();
@@ -447,23 +427,14 @@ void DecorateServe::callButtonFun() {
   slide("more_btn", params_.moreIn.x, params_.moreIn.y);
   slide("zenlarkMc", params_.zenlarkIn.x, params_.zenlarkIn.y);
   engine::log::event("endscreen", {{"shown", true}});
-  if (root && root->adMob && root->adMob->isSupported()) {
-    root->chartBoostInterstitial = true;
-    root->adMob->setVisibility(false);
-    if (root->chartBoost &&
-        root->chartBoost->hasInterstitial(game::ads::Chartboost::DEFAULT_LOCATION)) {
-      root->chartBoost->showInterstitial(game::ads::Chartboost::DEFAULT_LOCATION);
-    }
-  }
+  if (root) root->endScreenAdvert();
   if (auto more = part("more_btn"); more && root) {
     more->setMouseEnabled(true);
     more->setHandCursor(true);
-    std::weak_ptr<DisplayObject> weakRoot = root->weak_from_this();
     moreListener_ = more->on(
         ev::MOUSE_DOWN,
-        [weakRoot](Event& e) {
-          if (auto r = std::dynamic_pointer_cast<game::shell::Mainclass>(weakRoot.lock()))
-            r->btnLinkHandler(&e);
+        [this](Event& e) {
+          if (auto* h = host()) h->moreGames(&e);
         },
         {}, guard());
   }
@@ -472,14 +443,14 @@ void DecorateServe::callButtonFun() {
 void DecorateServe::againFun(Event&) {
   if (againTaken_) return;  // taken once: a second tap during the way back does nothing
   againTaken_ = true;
-  auto* root = rootOf(*this);
+  auto* root = host();
   if (root) {
-    if (auto more = root->part<DisplayObject>("more_btn")) more->setVisible(true);
+    if (auto more = root->pageButton("more_btn")) more->setVisible(true);
   }
   playSound("click");
   if (auto again = part("again_btn")) armButton(*again, &DecorateServe::againFun, false);
   engine::log::event("again", {});
-  if (root) root->gotoAndStop("startpage");
+  if (root) root->backToTitle();
 }
 
 }  // namespace game::kit

@@ -16,6 +16,7 @@
 #include "engine/display/shape.h"
 #include "engine/events/event.h"
 #include "engine/events/event_dispatcher.h"
+#include "game/kit/step_screen.h"
 
 namespace game::kit {
 
@@ -65,7 +66,7 @@ int optionFrame(int current, int option, int options);
 /// The step screen. Children: the food, `plate`, `panel` (`c1`...), `panel1` (frame k: `c1`...),
 /// `next_bt`, `done_bt`, `hint_ani1` (with `pl`), `mc`, `eat_mc`, `again_btn`, `more_btn`,
 /// `zenlarkMc`.
-class DecorateServe : public engine::display::Clip {
+class DecorateServe : public StepScreen {
  public:
   DecorateServe(std::string_view libraryName, DecorateParams params);
   ~DecorateServe() override;
@@ -102,7 +103,6 @@ class DecorateServe : public engine::display::Clip {
  private:
   void addCaptions();
   std::shared_ptr<engine::display::Clip> food(int n) const;
-  std::shared_ptr<engine::display::DisplayObject> part(std::string_view name) const;
   std::shared_ptr<engine::display::Clip> clipPart(std::string_view name) const;
   void armButton(engine::display::DisplayObject& b,
                  void (DecorateServe::*tap)(engine::events::Event&), bool on);
@@ -118,7 +118,6 @@ class DecorateServe : public engine::display::Clip {
   void armDone(bool on);
   void showCupHint(bool restart);
   void slide(std::string_view name, double x, double y);
-  void playSound(std::string_view id);
   int foodCount() const { return int(params_.food.size()); }
 
   DecorateParams params_;

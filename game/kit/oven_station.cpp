@@ -7,7 +7,6 @@
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/transitions.h"
 #include "game/kit/step_bits.h"
-#include "game/shell/Mainclass.h"
 
 namespace game::kit {
 
@@ -30,19 +29,19 @@ OvenClip::OvenClip(std::string_view libraryName, OvenClipParams params)
   setCallback("armStart", [this] { arm("hit1", &OvenClip::startTap, startArmed_ = true); });
   setCallback("armStop", [this] { arm("hit121", &OvenClip::stopTap, stopArmed_ = true); });
   setCallback("loopSound", [this] {
-    if (auto* root = rootOf(*this)) root->commonSnd(params_.loopSound);
+    if (auto* host = hostOf(*this)) host->commonSnd(params_.loopSound);
   });
   setCallback("handOver", [this] {
     // The frame holds, so this runs once per entry; the flag keeps it to one per oven.
     if (handedOver_) return;
     handedOver_ = true;
-    auto* root = rootOf(*this);
-    auto screen = root ? root->bgClip() : nullptr;
+    auto* host = hostOf(*this);
+    auto screen = host ? host->currentStep() : nullptr;
     if (!screen) {
       engine::log::debug("[oven] no step screen to hand over");
       return;
     }
-    root->handOverAfter(params_.handOverMs, *screen);
+    host->handOverAfter(params_.handOverMs, *screen);
   });
 }
 
@@ -76,15 +75,14 @@ void OvenClip::arm(std::string_view area, void (OvenClip::*tap)(Event&), bool on
 }
 
 void OvenClip::hideScreenHint() {
-  auto* root = rootOf(*this);
-  auto screen =
-      root ? std::dynamic_pointer_cast<engine::display::Container>(root->bgClip()) : nullptr;
-  if (screen) hideHint(*screen);
+  auto* host = hostOf(*this);
+  auto screen = host ? std::dynamic_pointer_cast<StepScreen>(host->currentStep()) : nullptr;
+  if (screen) screen->hideHint();
 }
 
 void OvenClip::callScreen(std::string_view name) {
-  auto* root = rootOf(*this);
-  auto screen = root ? root->bgClip() : nullptr;
+  auto* host = hostOf(*this);
+  auto screen = host ? host->currentStep() : nullptr;
   if (!screen || !screen->call(name)) {
     engine::log::debug("[oven] the step screen has no " + std::string(name));
   }
@@ -126,22 +124,18 @@ void OvenClip::stopTap(Event&) {
 // The step screen
 
 OvenStation::OvenStation(std::string_view libraryName, OvenParams params)
-    : Clip(libraryName), params_(std::move(params)), tcount_(params_.countFrom) {
+    : StepScreen(libraryName), params_(std::move(params)), tcount_(params_.countFrom) {
   stop();
   if (auto it = item()) it->setVisible(false);
   dummy_.reset();
   if (auto blocker = part("stop_mc")) blocker->setVisible(false);
   if (auto field = part("time_txt")) field->setVisible(false);
-  hideHint(*this);
+  hideHint();
   setCallback("startfun", [this] { startfun(); });
   setCallback("handfun1", [this] { handfun1(); });
   setCallback("timerfun", [this] { timerfun(); });
   setCallback("handfun2", [this] { handfun2(); });
   setTimeout(params_.startDelayMs, [this] { startf(); });
-}
-
-std::shared_ptr<DisplayObject> OvenStation::part(std::string_view name) const {
-  return getChildByName(name);
 }
 
 std::shared_ptr<OvenClip> OvenStation::oven() const {
@@ -158,7 +152,7 @@ void OvenStation::hint(double x, double y, bool ovenRelative) {
     x += o->x();
     y += o->y();
   }
-  showHint(*this, x, y);
+  hintAt({x, y});
 }
 
 void OvenStation::startf() {
@@ -217,7 +211,7 @@ void OvenStation::itemfuns1(Event&) {
   it->stopDrag();
   auto area = o->getChildByName("bowlhit");
   if (area && it->hitTestObject(*area)) {
-    hideHint(*this);
+    hideHint();
     it->setVisible(false);
     o->nextFrame();  // frame 11 holds and arms the door
     dummy_.reset();
@@ -267,7 +261,7 @@ void OvenStation::timer() {
   // The 0 is hidden at once: the player sees the last number, then the hint at the switch.
   engine::log::event("countdown", {{"ended", true}});
   tcount_ = params_.countFrom;
-  if (auto* root = rootOf(*this)) root->stopCommon();
+  stopCommon();
   if (field) field->setVisible(false);
   if (auto blocker = part("stop_mc")) blocker->setVisible(false);
   clearTimer(sid_);

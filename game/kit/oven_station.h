@@ -9,6 +9,7 @@
 #include "engine/display/clip.h"
 #include "engine/events/event.h"
 #include "engine/time/timers.h"
+#include "game/kit/step_screen.h"
 
 namespace game::kit {
 
@@ -77,7 +78,7 @@ inline const OvenParams kCookieOven{};
 /// The step screen of an oven station. Children: the oven (`ovan`), the item (`item1`, with a
 /// floor shadow `sh`), `hand_mc`, `stop_mc` and `time_txt`. Timeline callbacks: `startfun`,
 /// `handfun1`, `timerfun`, `handfun2`.
-class OvenStation : public engine::display::Clip {
+class OvenStation : public StepScreen {
  public:
   OvenStation(std::string_view libraryName, OvenParams params);
 
@@ -103,7 +104,6 @@ class OvenStation : public engine::display::Clip {
  private:
   std::shared_ptr<OvenClip> oven() const;
   std::shared_ptr<engine::display::DisplayObject> item() const;
-  std::shared_ptr<engine::display::DisplayObject> part(std::string_view name) const;
   void hint(double x, double y, bool ovenRelative);
 
   OvenParams params_;

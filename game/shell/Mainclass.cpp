@@ -701,6 +701,33 @@ void Mainclass::outFun(Event& ev) {
   if (auto* target = ev.currentTarget<DisplayObject>()) target->setFilters({});
 }
 
+std::shared_ptr<Clip> Mainclass::hintOverlay(std::string_view name) {
+  return findAs<Clip>(name);
+}
+
+std::shared_ptr<DisplayObject> Mainclass::pageButton(std::string_view name) {
+  return part<DisplayObject>(name);
+}
+
+void Mainclass::fillText(TextField& field, std::string_view textId, int maxLines, bool vertical,
+                         std::string_view caseMode) {
+  if (locTx) locTx(field, textId, maxLines, vertical, caseMode);
+}
+
+void Mainclass::endScreenAdvert() {
+  if (!adMob || !adMob->isSupported()) return;
+  // Set whether or not an interstitial is shown: a trip to the background from the end screen
+  // shows no resume dialog.
+  chartBoostInterstitial = true;
+  adMob->setVisibility(false);
+  if (chartBoost && chartBoost->hasInterstitial(ads::Chartboost::DEFAULT_LOCATION))
+    chartBoost->showInterstitial(ads::Chartboost::DEFAULT_LOCATION);
+}
+
+void Mainclass::backToTitle() {
+  gotoAndStop("startpage");
+}
+
 // ---------------------------------------------------------------------------------------------
 // Outside services
 

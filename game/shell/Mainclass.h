@@ -13,6 +13,7 @@
 #include "engine/events/event_dispatcher.h"
 #include "engine/media/sound/sound_system.h"
 #include "engine/time/timers.h"
+#include "game/kit/host.h"
 #include "game/shell/step_rules.h"
 
 namespace engine::display {
@@ -40,7 +41,7 @@ class LeaveUi;
 using LocText = std::function<void(engine::display::TextField& field, std::string_view textId,
                                    int maxLines, bool vertical, std::string_view caseMode)>;
 
-class Mainclass : public engine::display::Clip {
+class Mainclass : public engine::display::Clip, public kit::Host {
  public:
   /// What the root is made with. The app passes the real services; tests pass fakes.
   struct Services {
@@ -132,7 +133,7 @@ class Mainclass : public engine::display::Clip {
   void removefun4();
   /// Schedules removefun4 after `ms` for `screen`: the call is dropped when `screen` is gone or is
   /// no longer the current step screen by then, so a finished screen never skips a step.
-  void handOverAfter(double ms, const engine::display::DisplayObject& screen);
+  void handOverAfter(double ms, const engine::display::DisplayObject& screen) override;
   void loadfun();
   void loadCalledMc(engine::events::Event& e);
   void loadfun1();
@@ -140,9 +141,9 @@ class Mainclass : public engine::display::Clip {
   void nextfun1(engine::events::Event& e);
 
   // --- sound
-  void playSound(std::string_view soundId);
-  void commonSnd(std::string_view soundId);
-  void stopCommon();
+  void playSound(std::string_view soundId) override;
+  void commonSnd(std::string_view soundId) override;
+  void stopCommon() override;
   void activateSound(bool action);
   void soundmix();
   void mutefun2(engine::events::Event& e);
@@ -151,8 +152,21 @@ class Mainclass : public engine::display::Clip {
   double musicVolume() const { return sou_; }
 
   // --- services for step screens
-  void overFun(engine::events::Event& ev);
-  void outFun(engine::events::Event& ev);
+  void overFun(engine::events::Event& ev) override;
+  void outFun(engine::events::Event& ev) override;
+
+  // --- the rest of what step screens may ask (kit::Host)
+  int stepNumber() const override { return lev; }
+  void setStepNumber(int n) override { lev = n; }
+  std::shared_ptr<engine::display::DisplayObject> currentStep() const override { return bgClip(); }
+  std::shared_ptr<engine::display::Clip> hintOverlay(std::string_view name) override;
+  void setPageHandCursor(bool on) override { setButtonMode(on); }
+  std::shared_ptr<engine::display::DisplayObject> pageButton(std::string_view name) override;
+  void fillText(engine::display::TextField& field, std::string_view textId, int maxLines,
+                bool vertical, std::string_view caseMode) override;
+  void endScreenAdvert() override;
+  void moreGames(engine::events::Event* e) override { btnLinkHandler(e); }
+  void backToTitle() override;
 
   // --- outside services
   void initChartboostListeners();

@@ -1,0 +1,18 @@
+#include "game/recipes/recipes.h"
+
+#include "game/cookie/cookie.h"
+
+namespace game::recipes {
+
+const std::vector<Recipe>& all() {
+  static const std::vector<Recipe> recipes{
+      {"cookie", &cookie::registerClasses},
+  };
+  return recipes;
+}
+
+void registerAll(engine::assets::ClassRegistry& registry) {
+  for (const Recipe& r : all()) r.registerClasses(registry);
+}
+
+}  // namespace game::recipes
