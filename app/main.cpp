@@ -28,9 +28,6 @@
 #ifdef COOKING_WITH_RECIPES
 #include "game/recipes/recipes.h"
 #endif
-#ifdef COOKING_WITH_CAKE
-#include "game/cake/cake.h"
-#endif
 #ifdef COOKING_WITH_AUTOPLAY
 #include "tools/autoplay/autoplay.h"
 #endif
@@ -184,9 +181,6 @@ int main(int argc, char** argv) {
 #endif
 #ifdef COOKING_WITH_RECIPES
   game::recipes::registerAll(rt.classes());
-#endif
-#ifdef COOKING_WITH_CAKE
-  game::cake::registerClasses(rt.classes());
 #endif
   // Frame scripts' sounds are logged until the sound manager takes the hook over.
   rt.setSoundHook([](std::string_view id) { engine::log::event("sound", {{"id", id}}); });

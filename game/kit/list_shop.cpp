@@ -6,7 +6,7 @@
 #include "engine/log/log.h"
 #include "engine/runtime/runtime.h"
 #include "engine/display/instance_name.h"
-#include "game/shell/Mainclass.h"
+#include "game/kit/host.h"
 
 namespace game::kit {
 
@@ -154,7 +154,7 @@ void ListShop::itemfun1(ev::Event& e) {
 
 void ListShop::pick(int n) {
   if (auto h = getChildByName("hand_mc")) h->setVisible(false);
-  auto* root = shell::Mainclass::of(*this);
+  auto* root = hostOf(*this);
   if (params_.clickOnTap && root) root->playSound("click");
   str = n;
   auto good = shelfItem(n);
@@ -237,7 +237,7 @@ void ListShop::nextfun() {
       if (handOverScheduled_) return;
       handOverScheduled_ = true;
       engine::log::event("shop", {{"op", "list done"}});
-      if (auto* root = shell::Mainclass::of(*this))
+      if (auto* root = hostOf(*this))
         root->handOverAfter(params_.handOverSecondMs, *this);
     });
     return;

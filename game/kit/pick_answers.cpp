@@ -5,7 +5,7 @@
 #include "engine/time/easing.h"
 #include "engine/runtime/runtime.h"
 #include "game/nature/randomNumber.h"
-#include "game/shell/Mainclass.h"
+#include "game/kit/host.h"
 
 namespace game::kit {
 
@@ -25,7 +25,7 @@ PickAnswers::PickAnswers(engine::display::Container& screen, PickAnswerParams pa
 }
 
 void PickAnswers::playSound(const char* id) {
-  if (auto* root = shell::Mainclass::of(screen_)) root->playSound(id);
+  if (auto* root = hostOf(screen_)) root->playSound(id);
 }
 
 void PickAnswers::right() {

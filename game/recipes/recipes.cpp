@@ -1,5 +1,6 @@
 #include "game/recipes/recipes.h"
 
+#include "game/cake/cake.h"
 #include "game/cookie/cookie.h"
 
 namespace game::recipes {
@@ -7,6 +8,7 @@ namespace game::recipes {
 const std::vector<Recipe>& all() {
   static const std::vector<Recipe> recipes{
       {"cookie", &cookie::registerClasses},
+      {"cake", &cake::registerClasses},
   };
   return recipes;
 }
