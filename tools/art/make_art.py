@@ -10,6 +10,7 @@ try:
 except ImportError:  # cookie art not written yet
     cookie_art = None
 import cake_art
+import cake1_art
 
 
 def main():
@@ -18,6 +19,7 @@ def main():
         cookie_art.build()
     ice_art.build()
     cake_art.build()
+    cake1_art.build()
     return 0
 
 

@@ -203,6 +203,66 @@ DESC = {
     "cookie/deco/cat3": "category 3 button: toppers",
 }
 
+# the cupcake recipe (mode 4)
+DESC.update({
+    "cake1/shop_bg": "cupcake shop (`level1`): lavender wall, a shelf x 300-1272 with five boards "
+                     "whose tops are at y 150, 280, 410, 540, 670 (goods at 0.8 stand at top - 42)",
+    "cake1/list_board": "shopping list (`panel`) on a clipboard, centred; entries at y -165, -55, "
+                        "55, 165",
+    "cake1/tick": "tick of a bought list entry (`ti`)",
+    "cake1/mixer_stand": "egg mixer (`mixer_mc`): the stand, column on the right; registered at "
+                         "the bowl rim's centre",
+    "cake1/mixer_head": "egg mixer: the head over the bowl (same origin as the stand)",
+    "cake1/whisk": "the egg mixer's whisk, hanging from the head's socket (its origin)",
+    "cake1/mixer_bowl_back": "the egg mixer's steel bowl, back layer; rim centre at the origin",
+    "cake1/mixer_bowl_front": "the egg mixer's steel bowl, front layer",
+    "cake1/bowl_fill_egg": "beaten eggs in the mixer's bowl",
+    "cake1/bowl_fill_frosting": "frosting being whipped (second bowl, between the bowl's layers)",
+    "cake1/tin": "cupcake tin (`box` frame 1), six cups at (+-120 or 0, +-60)",
+    "cake1/tin_greased": "the tin sprayed (`box` frame 2; also the spray layer's sheen)",
+    "cake1/liner": "a paper cup in the tin (`c1`..`c6`), centred on its hole",
+    "cake1/cup_batter": "batter in a cup (grows while the cup fills)",
+    "cake1/cup_baked": "a baked cupcake seen from above",
+    "cake1/spray_can": "oil spray can (`item1` of the tin step), nozzle up at (6, -130)",
+    "cake1/spray_mist": "the can's mist, registered at the nozzle, spreading down-left",
+    "cake1/spoon": "the batter spoon (`item2`) empty, spoon bowl at the origin",
+    "cake1/spoon_batter": "the batter spoon full",
+    "cake1/oven_body": "the cupcake oven (`ovan`) with a side door, registered at the middle of "
+                       "the door's opening; lamp at (175, -90), switch at (175, 20)",
+    "cake1/oven_door": "the oven's side door, registered at its hinge (left edge, middle); scale "
+                       "x to -0.7 to open it",
+    "cake1/tray_raw": "the tin of six raw cupcakes (`item1` of the oven step)",
+    "cake1/tray_baked": "the tin of six baked cupcakes (`item2` in the oven, `item3` outside)",
+    "cake1/blender_back": "blender (`bowl` of the blender step): base and jar; registered where "
+                          "the jar meets the base; button at (0, 60), jar opening at y -180",
+    "cake1/blender_fill": "the blender's fruit smoothie, registered at the jar's bottom",
+    "cake1/blender_front": "the blender's jar outline, lid and blade hub",
+    "cake1/blender_blade": "the blender's blades (flip x to spin)",
+    "cake1/meter_tube": "fill meter (`loader_mc`) tube, registered at its bottom centre",
+    "cake1/meter_fill": "the meter's fill, registered at its bottom (scale y 0 to 1)",
+    "cake1/meter_star": "star over the full meter",
+    "cake1/deco/plate": "the served plate (`plate`) with the baked cupcake top; the liner's top "
+                        "edge at the origin",
+    "cake1/deco/panel_cat": "category panel (`panel`), centred; buttons `c1`..`c6` at y -275 + "
+                            "110 (k - 1)",
+    "cake1/deco/panel_opt": "option panel (`panel1`), centred; buttons `c1`..`c5` at x -260 + "
+                            "130 (m - 1)",
+})
+CAKE1_DECO = [("liner", ["blue", "pink", "green", "yellow", "purple"]),
+              ("frosting", ["white", "pink", "chocolate", "purple", "blue"]),
+              ("fruit", ["strawberries", "cherries", "orange slices", "banana slices",
+                         "blueberries"]),
+              ("sprinkles", ["rainbow", "chocolate chips", "hearts", "stars", "berries"]),
+              ("topper", ["cookie", "wafers", "lolly", "marshmallows", "cherry"]),
+              ("pick", ["candle", "flag", "star", "heart", "crown"])]
+for _k, (_kind, _opts) in enumerate(CAKE1_DECO, 1):
+    DESC["cake1/deco/cat%d" % _k] = "category %d button: %s" % (_k, _kind)
+    for _m, _what in enumerate(_opts, 1):
+        DESC["cake1/deco/layer%d_%d" % (_k, _m)] = (
+            "plate layer `c%d` frame %d: %s %s; shares the plate's origin" % (_k, _m, _what, _kind))
+        DESC["cake1/deco/opt%d_%d" % (_k, _m)] = (
+            "option button `c%d` of `panel1` frame %d: %s %s" % (_m, _k, _what, _kind))
+
 
 def reg_text(minx, miny, w, h):
     if minx == 0 and miny == 0:
