@@ -45,6 +45,7 @@ struct Options {
   std::string ads = "none";  // none | standin | fake:<script> (game/ads/AdSetup.h)
   bool verbose = false;
   int autoplay = 0;  // a mode to play by the autoplayer (--autoplay MODE)
+  bool accelerometer = true;  // headless: whether the device gives readings (--accelerometer off)
   std::string storage;   // folder of the saved data (headless default: a fresh temporary one)
   std::string language;  // device language tag, e.g. "de" or "zh-TW"
   std::string platform;  // the platform the game believes it runs on, e.g. "Android"
@@ -58,6 +59,7 @@ void usage() {
                "       cooking --headless --script FILE [--log FILE] [--assets DIR] [--root NAME]\n"
                "               [--screenshots DIR] [--verbose]\n"
                "       cooking --headless --autoplay MODE [--log FILE] [--assets DIR]\n"
+               "               [--screenshots DIR] [--accelerometer on|off]\n"
                "common: [--storage DIR] [--language TAG] [--platform NAME] [--promo-host URL]\n"
                "        [--device-id desktop|none|fixed:ID]\n");
 }
@@ -96,6 +98,14 @@ bool parse(int argc, char** argv, Options& o) {
         return false;
       }
       o.autoplay = mode[0] - '0';
+    } else if (a == "--accelerometer") {
+      std::string v;
+      if (!value(v)) return false;
+      if (v != "on" && v != "off") {
+        std::fprintf(stderr, "cooking: --accelerometer needs on or off\n");
+        return false;
+      }
+      o.accelerometer = v == "on";
     } else if (a == "--ads") {
       if (!value(o.ads)) return false;
     } else if (a == "--storage") {
@@ -244,6 +254,7 @@ int main(int argc, char** argv) {
   rt.turn();
 #ifdef COOKING_WITH_AUTOPLAY
   if (opt.autoplay > 0) {
+    rt.accelerometer().setSupported(opt.accelerometer);
     tools::autoplay::Options playOptions;
     // With --screenshots the autoplayer pictures every step as it plays.
     if (opt.screenshotsGiven) playOptions.screenshot = shoot;

@@ -3,6 +3,7 @@
 #include "engine/assets/class_registry.h"
 #include "game/cake/hint_hand.h"
 #include "game/cake/level1.h"
+#include "game/cake/level2.h"
 #include "game/kit/Station.h"
 
 namespace game::cake {
@@ -11,6 +12,7 @@ void registerClasses(engine::assets::ClassRegistry& registry) {
   kit::registerKitClasses(registry);
   registry.add<HintHand>("cake.hand");
   registry.add<level1>("cake.level1");
+  registry.add<level2>("cake.level2");
 }
 
 }  // namespace game::cake

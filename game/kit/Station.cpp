@@ -269,7 +269,7 @@ void Station::updateHandler(ev::Event& e) {
   if (x > params_.tiltLow && x < params_.tiltHigh && !accVar) {
     accVar = true;
     cframe = bowl() ? bowl()->currentFrame().number() : 1;
-    overlayHide();
+    if (!params_.tiltHintStaysWhileTurning) overlayHide();
     // From the angle it stands at: a turn begun again after a cancel starts where it was.
     turnTween_ = tweens.to(it, params_.pourSeconds, {{Prop::Rotation, params_.pourAngle}},
                            {.onComplete = [this] { rotafun(); }, .guard = guard()});

@@ -83,6 +83,8 @@ struct StationParams {
   double shakeThreshold = 0.2;
   Point usedSpot{120, -80};
   int tiltFrame = 1;
+  /// The tilt hint stays up while the item turns and pours (hidden at the segment's end).
+  bool tiltHintStaysWhileTurning = false;
   int shakeFrame = 2;
   int mixOverlayFrame = 4;
   std::string mixLoop;           ///< looping effect while the finger is down; empty: none

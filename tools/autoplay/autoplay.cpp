@@ -16,6 +16,7 @@
 #include "engine/events/accelerometer.h"
 #include "engine/log/log.h"
 #include "engine/runtime/runtime.h"
+#include "game/kit/Station.h"
 #include "game/kit/list_shop.h"
 #include "game/shell/LeaveUi.h"
 #include "game/shell/Mainclass.h"
@@ -85,9 +86,26 @@ const char* overlayOf(int mode) {
   }
 }
 
+// What each frame of the cake and cupcake family's overlay asks for: 1 a tilt; 4 (mixing), 9
+// (the mixer bowl) and 11 (the spray) a finger held down; the others (3 a piece to tap, 5 and 6
+// carry to the blender, 7 the blender pours) only show what the hint hand points at.
+Gesture cakeGestureOfFrame(int frame) {
+  switch (frame) {
+    case 1:
+      return Gesture::Tilt;
+    case 4:
+    case 9:
+    case 11:
+      return Gesture::Hold;
+    default:
+      return Gesture::None;
+  }
+}
+
 // What each frame of the cookie and ice family's overlay asks for: the device tilted, shaken
 // (also the egg), a finger held down, a tap.
-Gesture gestureOfFrame(int frame) {
+Gesture gestureOfFrame(int mode, int frame) {
+  if (mode == 3) return cakeGestureOfFrame(frame);
   switch (frame) {
     case 1:
       return Gesture::Tilt;
@@ -166,14 +184,14 @@ class Player {
     return result_;
   }
 
-  // A picture 1.5 s into every step screen and every 5 s after, for a person to look at.
+  // A picture 1.5 s into every step screen and every 3 s after, for a person to look at.
   void picture(Mainclass& root) {
     if (!options_.screenshot) return;
     if (rt_.now() < nextShot_) return;
     char name[64];
     std::snprintf(name, sizeof name, "mode%d_step%02d_%03d", mode_, root.lev, shotInStep_++);
     options_.screenshot(name);
-    nextShot_ = rt_.now() + 5000;
+    nextShot_ = rt_.now() + 3000;
   }
   double nextShot_ = 0;
   int shotInStep_ = 0;
@@ -261,7 +279,7 @@ class Player {
     }
     Gesture gesture = Gesture::None;
     if (auto overlay = root.findAs<Clip>(overlayOf(mode_)); overlay && shown(*overlay))
-      gesture = gestureOfFrame(overlay->currentFrame().number());
+      gesture = gestureOfFrame(mode_, overlay->currentFrame().number());
     if (holding_) {
       // Lifted now and then: a finger already down when the mixing was armed counts only from
       // its next press.
@@ -279,7 +297,7 @@ class Player {
       case Gesture::Shake:
         if (readings) {
           if (gesture == Gesture::Tilt)
-            rt_.accel(0.5, 0, 1);
+            rt_.accel(tiltReading(*cont), 0, 1);
           else
             rt_.accel(0.5, -0.5, 1);
           rt_.turn();
@@ -343,6 +361,14 @@ class Player {
       return;
     }
     shopTurn(screen);
+  }
+
+  /// A reading inside the station's tilt window (stations tilt either way), else a tilt right.
+  static double tiltReading(Container& screen) {
+    auto* station = dynamic_cast<game::kit::Station*>(&screen);
+    if (!station) return 0.5;
+    const auto& p = station->params();
+    return (p.tiltLow + std::min(p.tiltHigh, 1.0)) / 2;
   }
 
   /// A list shop: tap a good that an open entry of the showing page names, as a child reading

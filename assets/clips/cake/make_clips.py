@@ -135,7 +135,139 @@ def level1():
     screen.script(1, "stop")
 
 
+# ---------------------------------------------------------------- station screens
+
+def station_screen(name, bowl, bowl_at, items, extra=()):
+    """A station: the bowl, the items where they wait ([(clip, x, y, state)]), extras, the hint
+    hand and the blocker on top."""
+    c = Clip(name, 1)
+    c.place(bowl, "bowl", x=bowl_at[0], y=bowl_at[1])
+    for n, (clip, x, y, state) in enumerate(items, 1):
+        c.place(clip, "item%d" % n, x=x, y=y, **state)
+    for symbol, inst, state in extra:
+        c.place(symbol, inst, **state)
+    c.place("cake.hand", "hand_mc", visible=False)
+    c.place("kit.blocker", "stop_mc")
+    c.script(1, "stop")
+    return c
+
+
+def bowl_base(c, hit_scale=(3.8, 3.0)):
+    c.place("kit.hitarea", "bowlhit", x=0, y=80, scaleX=hit_scale[0], scaleY=hit_scale[1])
+    c.place("cookie/bowl_back")
+
+
+def spoon_mix(c, first, last):
+    keys, f, side = [], first, -1
+    while f < last:
+        keys.append((f, "cookie/spoon", None, {"x": 70 * side, "y": -20, "rotation": 18 * side},
+                     True))
+        f += 5
+        side = -side
+    keys.append((last, "cookie/spoon", None, {"x": 0, "y": -20, "rotation": 0}, False))
+    c.layer(keys)
+
+
+# ---------------------------------------------------------------- step 2: piece-tap
+
+L2_BOWL = (640, 450)
+PIECE_STOPS = [42, 50, 56, 64, 69, 75]
+PIECE_X0, PIECE_DX, PIECE_Y = 69, 46, -345  # bowl coordinates: right of the piece point
+
+
+def level2_bowl():
+    c = Clip("cake.bowl2", 111)
+    bowl_base(c)
+    # what lies in the bowl: oil, then sugar, chocolate pieces, then the mixed batter
+    c.layer([(1, None, None, {}, False),
+             (4, "cake/bowl_fill_oil", None, {"y": 60, "scaleX": 0.5, "scaleY": 0.5}, True),
+             (40, "cake/bowl_fill_oil", None, {"y": 40, "scaleX": 0.8, "scaleY": 0.8}, False),
+             (41, "cookie/bowl_fill_sugar", None, {"y": 30, "scaleX": 0.85, "scaleY": 0.85},
+              False),
+             (82, "cookie/bowl_fill_flour", None, {"y": 20, "scaleX": 0.9, "scaleY": 0.9}, False),
+             (86, "cake/bowl_fill_choc_batter", None, {"y": 24, "scaleX": 0.9, "scaleY": 0.9},
+              True),
+             (111, "cake/bowl_fill_choc_batter", None, {"y": 14, "scaleX": 0.95, "scaleY": 0.95},
+              False)])
+    # the stream of oil falls behind the front rim
+    c.layer([(1, None, None, {}, False),
+             (4, "cake/stream_yellow", None, {"x": -76, "y": -107, "scaleY": 0.3}, True),
+             (10, "cake/stream_yellow", None, {"scaleY": 1}, False),
+             (36, None, None, {}, False)])
+    for k, stop in enumerate(PIECE_STOPS, 1):
+        c.layer([(1, None, None, {}, False),
+                 (stop + 5, "cake.piece_small", None,
+                  {"x": -90 + 30 * k, "y": 4 + 6 * (k % 2), "rotation": 15 * k}, False),
+                 (82, None, None, {}, False)])
+    c.place("cookie/bowl_front")
+    # the oil bottle, turned over the bowl while it pours
+    c.layer([(1, None, None, {}, False),
+             (2, "cake/oil_bottle", None, {"x": -140, "y": -70, "rotation": 60}, False),
+             (38, None, None, {}, False)])
+    # the chocolate bar: the wrapper and a row of pieces; the front piece waits at the piece
+    # point, is tapped, falls into the bowl and the rest move up
+    wrapper = [(1, None, None, {}, False)]
+    for i, stop in enumerate(PIECE_STOPS):
+        x = PIECE_X0 + PIECE_DX * (5 - i) + 22
+        wrapper += [(stop, "cake/choc_wrapper", None,
+                     {"x": x, "y": PIECE_Y, "scaleX": -0.45, "scaleY": 0.7}, False),
+                    (stop + 3, "cake/choc_wrapper", None, {"x": x}, True)]
+    wrapper[-1] = (PIECE_STOPS[-1] + 3, "cake/choc_wrapper", None, {"x": PIECE_X0 + 22}, True)
+    wrapper += [(80, "cake/choc_wrapper", None, {"x": PIECE_X0 + 60, "y": PIECE_Y - 40,
+                                                 "alpha": 0, "rotation": 20}, False),
+                (81, None, None, {}, False)]
+    c.layer(wrapper)
+    for j in range(6, 0, -1):  # the front piece on top, so its whole touch area answers
+        keys = [(1, None, None, {}, False)]
+        for i in range(j):
+            x = PIECE_X0 + PIECE_DX * (j - 1 - i)
+            stop = PIECE_STOPS[i]
+            if i < j - 1:
+                keys += [(stop, "cake.piece", "mm%d" % j, {"x": x, "y": PIECE_Y}, False),
+                         (stop + 3, "cake.piece", "mm%d" % j, {"x": x, "y": PIECE_Y}, True)]
+            else:
+                keys += [(stop, "cake.piece", "mm%d" % j, {"x": x, "y": PIECE_Y}, False),
+                         (stop + 1, "cake.piece", "mm%d" % j, {"x": x, "y": PIECE_Y}, True),
+                         (stop + 4, "cake.piece", "mm%d" % j,
+                          {"x": -90 + 30 * j, "y": -10, "rotation": 15 * j, "scaleX": 0.5,
+                           "scaleY": 0.5}, False),
+                         (stop + 5, None, None, {}, False)]
+        c.layer(keys)
+    spoon_mix(c, 86, 111)
+    s = c.script
+    s(1, "stop")
+    s(3, snd("oilPouring"))
+    s(40, *stop_call("tweenfun"))
+    s(41, *stop_call("tweenfun"))
+    for stop in PIECE_STOPS:
+        s(stop, *stop_call("choco"))
+    s(81, *stop_call("tweenfun"))
+    s(111, *stop_call("tweenfun"))
+
+
+def level2():
+    piece = Clip("cake.piece", 1)
+    piece.place("kit.hitarea", None, scaleX=0.95, scaleY=0.95, alpha=0)
+    piece.place("cake/choc_piece", scaleX=0.75, scaleY=0.75)
+    piece.script(1, "stop")
+    one_frame("cake.piece_small", "cake/choc_piece", scaleX=0.45, scaleY=0.45)
+    bar = Clip("cake.bar", 1)
+    bar.place("cake/choc_wrapper", x=60, scaleX=-0.8, scaleY=0.8)
+    for i in range(2):
+        bar.place("cake/choc_piece", x=30 - 50 * i, scaleX=0.7, scaleY=0.7)
+    bar.script(1, "stop")
+    items = [item_clip("cake.l2.item1", "cake/oil_bottle", "shadow1"),
+             item_clip("cake.l2.item2", "cake/sugar_cup", "shadow2"),
+             item_clip("cake.l2.item3", "cake.bar", "shadow3", shadow_y=46),
+             item_clip("cake.l2.item4", "cake/flour_cup", "shadow4")]
+    level2_bowl()
+    station_screen("cake.level2", "cake.bowl2", L2_BOWL,
+                   [(items[0].name, -160, 469, {}), (items[1].name, 1440, 477, {}),
+                    (items[2].name, -260, 507, {}), (items[3].name, 1440, 510, {})])
+
+
 level1()
+level2()
 
 here = os.path.dirname(os.path.abspath(__file__))
 with open(os.path.join(here, "cake.clip.json"), "w") as f:
