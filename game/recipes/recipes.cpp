@@ -1,6 +1,7 @@
 #include "game/recipes/recipes.h"
 
 #include "game/cake/cake.h"
+#include "game/cake1/cake1.h"
 #include "game/cookie/cookie.h"
 
 namespace game::recipes {
@@ -9,6 +10,7 @@ const std::vector<Recipe>& all() {
   static const std::vector<Recipe> recipes{
       {"cookie", &cookie::registerClasses},
       {"cake", &cake::registerClasses},
+      {"cake1", &cake1::registerClasses},
   };
   return recipes;
 }

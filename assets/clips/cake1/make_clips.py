@@ -189,7 +189,7 @@ def level2():
     s = m.script
     s(1, "stop")
     s(3, snd("egg"))
-    s(37, *stop_call("eggWaits", "screen"))
+    s(37, *stop_call("eggWaits"))
     s(40, snd("egg"))
     s(75, *stop_call("table2End"))
     touchable("cake1.egg", "cookie/egg")

@@ -1,0 +1,14 @@
+#include "game/cake1/cake1.h"
+
+#include "engine/assets/class_registry.h"
+#include "game/cake1/level2.h"
+#include "game/kit/Station.h"
+
+namespace game::cake1 {
+
+void registerClasses(engine::assets::ClassRegistry& registry) {
+  kit::registerKitClasses(registry);
+  registry.add<level2>("cake1.level2");
+}
+
+}  // namespace game::cake1
