@@ -1,5 +1,6 @@
 // The game's entry point. Without options it opens the window and runs the game; with
 // --headless it runs a script on the virtual clock as fast as the CPU allows (docs/harness.md).
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -41,7 +42,7 @@ struct Options {
   std::string assets = COOKING_DEFAULT_ASSET_DIR;
   std::string root;
   std::string screenshots = ".";
-  bool screenshotsGiven = false;
+  bool screenshotsGiven = false;  // --screenshots named: the autoplayer also shoots its rests
   std::string ads = "none";  // none | standin | fake:<script> (game/ads/AdSetup.h)
   bool verbose = false;
   int autoplay = 0;  // a mode to play by the autoplayer (--autoplay MODE)
@@ -256,8 +257,18 @@ int main(int argc, char** argv) {
   if (opt.autoplay > 0) {
     rt.accelerometer().setSupported(opt.accelerometer);
     tools::autoplay::Options playOptions;
-    // With --screenshots the autoplayer pictures every step as it plays.
-    if (opt.screenshotsGiven) playOptions.screenshot = shoot;
+    if (opt.screenshotsGiven) {
+      // One picture per new thing the player is asked to do, named in the order they came.
+      playOptions.atRest = [&driver, shot = 0, last = std::string()](const std::string& act) mutable {
+        if (act == last || shot >= 300) return;
+        last = act;
+        std::string name = (shot < 10 ? "r00" : shot < 100 ? "r0" : "r") + std::to_string(shot) + "_" + act;
+        ++shot;
+        for (char& c : name)
+          if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-') c = '_';
+        driver.screenshot(name);
+      };
+    }
     tools::autoplay::Result played = tools::autoplay::play(rt, opt.autoplay, playOptions);
     std::fprintf(played.ok ? stdout : stderr, "cooking: autoplay: %s\n", played.reason.c_str());
     return played.ok ? 0 : 1;

@@ -89,27 +89,42 @@ def milk(d):
 
 
 def eggs(d):
-    out = [floor(d, 52), rect(d, -52, -6, 104, 54, 12, "paper")]
-    for x in (-30, 0, 30):
-        out.append(path(d, "M%d -36 C%d -36 %d -14 %d -2 C%d 10 %d 14 %d 14 C%d 14 %d 10 %d -2 "
-                        "C%d -14 %d -36 %d -36 Z" % (x, x + 14, x + 20, x + 20, x + 20, x + 10,
-                                                     x, x - 10, x - 20, x - 20, x - 20, x - 14,
-                                                     x), "frost", sw=3))
-        out.append(highlight(x - 7, -20, 3.5, 7, 0.8))
-    out.append(rect(d, -52, 2, 104, 46, 12, "paper"))
-    for x in (-34, 0, 34):
-        out.append(el("path", d="M%d 2 Q%d 22 %d 2" % (x - 16, x, x + 16), fill="none",
-                      stroke=col("paper", "dark"), stroke_width=3))
+    # White eggs in a blue carton: the eggs stand out against the box, not cream on cream.
+    out = [floor(d, 52), rect(d, -54, -4, 108, 54, 12, "blue")]
+    for x in (-32, 0, 32):
+        out.append(path(d, "M%d -40 C%d -40 %d -16 %d -4 C%d 8 %d 12 %d 12 C%d 12 %d 8 %d -4 "
+                        "C%d -16 %d -40 %d -40 Z" % (x, x + 15, x + 21, x + 21, x + 21, x + 11,
+                                                     x, x - 11, x - 21, x - 21, x - 21, x - 15,
+                                                     x), "white", sw=3.5))
+        out.append(highlight(x - 8, -22, 4, 8, 0.9))
+    out.append(rect(d, -54, 4, 108, 46, 12, "blue"))
+    for x in (-36, 0, 36):
+        out.append(el("path", d="M%d 4 Q%d 24 %d 4" % (x - 16, x, x + 16), fill="none",
+                      stroke=col("blue", "dark"), stroke_width=3))
+    out.append(el("ellipse", cx=0, cy=32, rx=12, ry=14, fill="#FFFFFF",
+                  stroke=col("blue", "dark"), stroke_width=2.5))
     return out
 
 
 def butter(d):
-    return [floor(d, 50), path(d, "M-48 -6 L-20 -30 L48 -30 L48 34 L20 50 L-48 50 Z",
-                               "sunflower"),
-            path(d, "M-48 -6 L20 -6 L48 -30 M20 -6 L20 50", None),
-            stroke_path("M-48 -6 L20 -6 L48 -30 M20 -6 L20 50", col("sunflower", "dark"), 3),
-            el("path", d="M-48 14 L20 14 L20 34 L-48 34 Z", fill=col("blue"), opacity=0.85),
-            highlight(-16, -18, 22, 5, 0.5, -10)]
+    # A pale yellow block, its wrapper folded back, a curl of butter on top.
+    out = [floor(d, 52),
+           path(d, "M-50 4 L-24 -22 L50 -22 L50 28 L24 50 L-50 50 Z", "sunflower"),
+           el("path", d="M-50 4 L24 4 L50 -22 M24 4 L24 50", fill="none",
+              stroke=col("sunflower", "dark"), stroke_width=3, stroke_linejoin="round"),
+           el("path", d="M-50 4 L24 4 L24 50 L-50 50 Z", fill=col("sunflower", "light"),
+              opacity=0.6),
+           # the wrapper: blue and white paper round the lower half
+           path(d, "M-52 24 L24 24 L24 52 L-52 52 Z", "blue", grad=False, sw=3),
+           path(d, "M24 24 L50 6 L50 30 L24 52 Z", "blue", grad=False, sw=3),
+           el("path", d="M-52 34 L24 34 M24 34 L50 16", fill="none", stroke="#FFFFFF",
+              stroke_width=4)]
+    # the curl
+    out.append(el("path", d="M-26 -20 C-30 -40 -4 -48 6 -36 C14 -26 0 -18 -8 -24",
+                  fill=col("sunflower", "light"), stroke=col("sunflower", "dark"),
+                  stroke_width=3, stroke_linecap="round"))
+    out.append(highlight(-30, 14, 12, 4, 0.6))
+    return out
 
 
 def chocolate(d):
@@ -128,29 +143,38 @@ def chocolate(d):
 
 
 def baking_powder(d):
-    out = [floor(d, 40), rect(d, -34, -40, 68, 90, 14, "tomato"),
-           rect(d, -38, -52, 76, 18, 8, "steel", sw=3)]
-    for x, y, r in ((-10, 4, 14), (10, -2, 12), (6, 16, 12), (-14, 20, 10)):
-        out.append(el("circle", cx=x, cy=y, r=r, fill="#FFFFFF", stroke=col("tomato", "dark"),
-                      stroke_width=2.5))
-    out.append(highlight(-22, -20, 5, 10, 0.45))
+    # A red tin whose label shows a cupcake rising over its case: what the powder does.
+    out = [floor(d, 44), rect(d, -42, -40, 84, 90, 14, "tomato"),
+           rect(d, -46, -54, 92, 20, 8, "steel", sw=3),
+           rect(d, -32, -28, 64, 66, 12, "white", sw=2.5)]
+    out.append(path(d, "M-16 16 L16 16 L12 34 L-12 34 Z", "blue", grad=False, sw=2.5))
+    out.append(blob(d, [cc(-8, 8, 11), cc(8, 8, 11), cc(0, -2, 13)], "baked"))
+    out.append(stroke_path("M-24 -4 L-24 -20 M-28 -14 L-24 -20 L-20 -14", col("tomato", "dark"),
+                           3))
+    out.append(stroke_path("M24 -4 L24 -20 M20 -14 L24 -20 L28 -14", col("tomato", "dark"), 3))
+    out.append(highlight(-32, 40, 6, 4, 0.4))
     return out
 
 
 def vanilla(d):
-    bottle = "M-10 -40 L10 -40 L10 -26 Q30 -16 30 4 L30 40 Q30 50 20 50 L-20 50 Q-30 50 -30 40 " \
-             "L-30 4 Q-30 -16 -10 -26 Z"
-    out = [floor(d, 36), path(d, bottle, "chocolate"),
-           rect(d, -13, -56, 26, 20, 6, "dark", sw=3),
-           el("circle", cx=0, cy=16, r=18, fill=col("frost"), stroke=col("chocolate", "dark"),
-              stroke_width=2.5)]
+    # A little bottle with a big vanilla flower and two dark pods on its label.
+    bottle = "M-12 -42 L12 -42 L12 -28 Q38 -18 38 6 L38 40 Q38 50 28 50 L-28 50 Q-38 50 -38 40 " \
+             "L-38 6 Q-38 -18 -12 -28 Z"
+    out = [floor(d, 42), path(d, bottle, "chocolate"),
+           rect(d, -15, -58, 30, 20, 6, "dark", sw=3),
+           rect(d, -30, -6, 60, 48, 10, "paper", sw=2.5)]
+    for x0, rot in ((-18, -18), (-10, -8)):
+        out.append(el("path", d="M%d 36 Q%d 10 %d -14" % (x0, x0 - 4, x0 + 6), fill="none",
+                      stroke=col("chocolate", "dark"), stroke_width=5, stroke_linecap="round"))
     for i in range(5):
         a = math.radians(i * 72 - 90)
-        out.append(el("ellipse", cx=7 * math.cos(a), cy=16 + 7 * math.sin(a), rx=5, ry=7,
-                      fill=col("sunflower", "light"), transform="rotate(%d %s %s)" % (
-                          i * 72, fmt(7 * math.cos(a)), fmt(16 + 7 * math.sin(a)))))
-    out.append(el("circle", cx=0, cy=16, r=3, fill=col("orange")))
-    out.append(highlight(-18, -4, 4, 12, 0.45))
+        cx, cy = 8 + 9 * math.cos(a), 16 + 9 * math.sin(a)
+        out.append(el("ellipse", cx=cx, cy=cy, rx=6.5, ry=9.5, fill="#FFFFFF",
+                      stroke=col("sunflower", "dark"), stroke_width=2,
+                      transform="rotate(%d %s %s)" % (i * 72, fmt(cx), fmt(cy))))
+    out.append(el("circle", cx=8, cy=16, r=5, fill=col("sunflower"),
+                  stroke=col("sunflower", "dark"), stroke_width=2))
+    out.append(highlight(-26, -8, 4, 10, 0.45))
     return out
 
 
@@ -292,13 +316,22 @@ def juice(d):
 
 
 def cocoa(d):
-    out = [floor(d, 38), rect(d, -34, -40, 68, 90, 12, "chocolate"),
-           rect(d, -38, -52, 76, 18, 8, "sunflower", sw=3),
-           rect(d, -18, -2, 30, 28, 8, "frost", sw=2.5),
-           stroke_path("M12 4 Q24 4 24 12 Q24 20 12 20", col("frost", "dark"), 3)]
-    for x in (-10, 0):
-        out.append(stroke_path("M%d -8 Q%d -14 %d -20" % (x, x + 4, x), col("frost"), 3))
-    out.append(highlight(-22, -20, 5, 10, 0.4))
+    # A brown tin whose label shows a steaming cup of cocoa and a cocoa bean.
+    out = [floor(d, 44), rect(d, -42, -40, 84, 90, 12, "chocolate"),
+           rect(d, -46, -54, 92, 20, 8, "sunflower", sw=3),
+           rect(d, -34, -26, 68, 62, 10, "frost", sw=2.5),
+           path(d, "M-22 -6 L14 -6 L12 22 Q11 28 5 28 L-15 28 Q-21 28 -22 22 Z", "rose", sw=2.5),
+           stroke_path("M14 0 Q24 0 24 9 Q24 18 12 18", col("rose", "dark"), 3.5),
+           el("ellipse", cx=-4, cy=-6, rx=18, ry=4, fill=col("chocolate"),
+              stroke=col("rose", "dark"), stroke_width=2)]
+    for x in (-12, 2):
+        out.append(stroke_path("M%d -12 Q%d -18 %d -24" % (x, x + 5, x), col("chocolate", "light"),
+                               3))
+    out.append(el("ellipse", cx=22, cy=-16, rx=7, ry=10, fill=col("chocolate", "light"),
+                  stroke=col("chocolate", "dark"), stroke_width=2.5,
+                  transform="rotate(30 22 -16)"))
+    out.append(stroke_path("M18 -22 Q22 -16 26 -10", col("chocolate", "dark"), 2))
+    out.append(highlight(-32, 40, 6, 4, 0.4))
     return out
 
 
@@ -393,7 +426,9 @@ def goods():
 
 # ---- shop and checkout ------------------------------------------------------------------------
 
-SHELF_TOPS = [218, 366, 514, 662]  # y of each shelf board's top edge (goods stand on it)
+# y of each shelf board's top edge (goods stand on it); the unit starts right of the basket's place
+SHELF_TOPS = [190, 316, 442, 568, 694]
+SHELF_X = (272, 1272)
 
 
 def shop():
@@ -417,20 +452,20 @@ def shop():
             W * i / 16, W * (i + 1) / 16, W * (i + 1) / 16, W * (i + 0.5) / 16, W * i / 16),
             fill="#FFFFFF", opacity=0.85))
     # the shelf unit
-    x0, x1 = 190, 1270
-    d.add(rect(d, x0, 70, x1 - x0, 640, 24, "wood"))
-    d.add(el("rect", x=x0 + 18, y=86, width=x1 - x0 - 36, height=608, rx=12,
+    x0, x1 = SHELF_X
+    d.add(rect(d, x0, 74, x1 - x0, 652, 24, "wood"))
+    d.add(el("rect", x=x0 + 18, y=90, width=x1 - x0 - 36, height=620, rx=12,
              fill=mix(col("wood", "light"), "#FFFFFF", 0.4), stroke=col("wood", "dark"),
              stroke_width=3))
     for y in SHELF_TOPS:
-        d.add(rect(d, x0 + 6, y, x1 - x0 - 12, 22, 8, "wood"))
-        d.add(el("rect", x=x0 + 18, y=y + 22, width=x1 - x0 - 36, height=10,
+        d.add(rect(d, x0 + 6, y, x1 - x0 - 12, 20, 8, "wood"))
+        d.add(el("rect", x=x0 + 18, y=y + 20, width=x1 - x0 - 36, height=8,
                  fill=col("wood", "dark"), opacity=0.25))
     # floor
-    d.add(el("rect", x=0, y=710, width=W, height=58, fill=col("peach"),
+    d.add(el("rect", x=0, y=726, width=W, height=42, fill=col("peach"),
              stroke=col("peach", "dark"), stroke_width=SW))
     for x in range(0, W, 64):
-        d.add(line(x, 712, x - 20, 768, col("peach", "dark"), 3, 0.6))
+        d.add(line(x, 728, x - 14, 768, col("peach", "dark"), 3, 0.6))
     d.save("cookie/shop_bg")
 
     d = Doc(0, 0, W, H)
@@ -456,26 +491,29 @@ def shop():
 
 
 def basket():
-    # registered at the centre of the basket's mouth; goods sit between back and front
-    d = centred(300, 240)
-    d.add(stroke_path("M-110 -10 Q-110 -110 0 -110 Q110 -110 110 -10", col("chocolate", "dark"),
-                      18 + 2 * SW))
-    d.add(stroke_path("M-110 -10 Q-110 -110 0 -110 Q110 -110 110 -10", col("chocolate"), 18))
-    d.add(ellipse(d, 0, 0, 130, 26, "chocolate"))
-    d.add(el("ellipse", cx=0, cy=2, rx=114, ry=18, fill=col("chocolate", "dark")))
+    # Registered near the left of the basket's mouth (its centre is at x 75), so that the shop's
+    # places for it, as far left as x 40, keep the whole basket on the stage; goods sit between
+    # back and front, across x -15 to 165.
+    d = Doc(-40, -120, 240, 250)
+    d.add(stroke_path("M-5 -8 Q-5 -98 75 -98 Q155 -98 155 -8", col("chocolate", "dark"),
+                      16 + 2 * SW))
+    d.add(stroke_path("M-5 -8 Q-5 -98 75 -98 Q155 -98 155 -8", col("chocolate"), 16))
+    d.add(ellipse(d, 75, 0, 106, 22, "chocolate"))
+    d.add(el("ellipse", cx=75, cy=2, rx=92, ry=15, fill=col("chocolate", "dark")))
     d.save("cookie/basket_back")
-    d = centred(300, 240)
-    d.add(shadow(d, 0, 106, 120, 14))
-    body = "M-132 0 Q-120 96 -86 100 L86 100 Q120 96 132 0 Q0 26 -132 0 Z"
+    d = Doc(-40, -120, 240, 250)
+    d.add(shadow(d, 75, 100, 98, 12))
+    body = "M-31 0 Q-22 84 5 88 L145 88 Q172 84 181 0 Q75 22 -31 0 Z"
     d.add(path(d, body, "wood"))
-    for y in (30, 60):
-        d.add(stroke_path("M%d %d Q0 %d %d %d" % (-124 + y * 0.3, y, y + 18, 124 - y * 0.3, y),
+    for y in (28, 54):
+        d.add(stroke_path("M%s %d Q75 %d %s %d" % (fmt(-25 + y * 0.25), y, y + 16,
+                                                   fmt(175 - y * 0.25), y),
                           col("wood", "dark"), 3))
-    for x in range(-90, 100, 30):
-        d.add(line(x, 14 + abs(x) * 0.02, x * 0.86, 98, col("wood", "dark"), 3))
-    d.add(el("path", d="M-132 0 Q0 26 132 0", fill="none", stroke=col("wood", "dark"),
+    for x in range(0, 160, 25):
+        d.add(line(x, 12 + abs(x - 75) * 0.02, 75 + (x - 75) * 0.86, 86, col("wood", "dark"), 3))
+    d.add(el("path", d="M-31 0 Q75 22 181 0", fill="none", stroke=col("wood", "dark"),
              stroke_width=12))
-    d.add(el("path", d="M-132 0 Q0 26 132 0", fill="none", stroke=col("wood", "light"),
+    d.add(el("path", d="M-31 0 Q75 22 181 0", fill="none", stroke=col("wood", "light"),
              stroke_width=6))
     d.save("cookie/basket_front")
 

@@ -1,5 +1,6 @@
 #include "tools/autoplay/autoplay.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -56,8 +57,31 @@ void collect(const ObjPtr& o, const std::function<bool(const DisplayObject&)>& p
   }
 }
 
+/// Stage bounds of the visible part of `o` where a finger would press it: hidden children (which
+/// getBounds counts) and a hint hand inside it (a basket's) left out; the whole bounds when
+/// nothing else of it is visible.
+Rect visibleBounds(const DisplayObject& o) {
+  const auto* c = dynamic_cast<const Container*>(&o);
+  if (!c || c->children().empty()) return o.getBounds(nullptr);
+  bool any = false;
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  for (const auto& child : c->children()) {
+    if (!child->visible() || child->name() == "hand_mc") continue;
+    const Rect b = visibleBounds(*child);
+    if (b.width <= 0 && b.height <= 0) continue;
+    if (!any) {
+      x0 = b.x, y0 = b.y, x1 = b.x + b.width, y1 = b.y + b.height;
+      any = true;
+      continue;
+    }
+    x0 = std::min(x0, b.x), y0 = std::min(y0, b.y);
+    x1 = std::max(x1, b.x + b.width), y1 = std::max(y1, b.y + b.height);
+  }
+  return any ? Rect{x0, y0, x1 - x0, y1 - y0} : o.getBounds(nullptr);
+}
+
 P centreOf(const DisplayObject& o) {
-  const Rect b = o.getBounds(nullptr);
+  const Rect b = visibleBounds(o);
   return {b.x + b.width / 2, b.y + b.height / 2};
 }
 
@@ -228,6 +252,9 @@ class Player {
       rt_.advanceTicks(1);
     }
   }
+  void rest(const std::string& act) {
+    if (options_.atRest) options_.atRest(act);
+  }
   void release() {
     if (!holding_) return;
     holding_ = false;
@@ -237,6 +264,7 @@ class Player {
     auto o = root.find(name);
     if (!o || !shown(*o)) return;
     if (cooldown_-- > 0) return;
+    rest("button " + name);
     tap(centreOf(*o));
     cooldown_ = 10;
   }
@@ -264,7 +292,10 @@ class Player {
     else
       target = ui->getChildByName("resume_ui");
     release();
-    if (target) tap(centreOf(*target));
+    if (target) {
+      rest("dialog");
+      tap(centreOf(*target));
+    }
     rt_.advanceTicks(2);
     return true;
   }
@@ -295,6 +326,7 @@ class Player {
     switch (gesture) {
       case Gesture::Tilt:
       case Gesture::Shake:
+        rest(gesture == Gesture::Tilt ? "tilt" : "shake");
         if (readings) {
           if (gesture == Gesture::Tilt)
             rt_.accel(tiltReading(*cont), 0, 1);
@@ -308,6 +340,7 @@ class Player {
         cooldown_ = 8;
         return;
       case Gesture::Hold:
+        rest("hold");
         holdAt_ = emptySpot();
         down(holdAt_);
         holding_ = true;
@@ -336,9 +369,11 @@ class Player {
       auto target = nearestTouchable(screen, tip);
       if (!target) return;
       const P at = centreOf(*target);
+      rest("press " + target->name());
       down(at);
       engine::log::event("autoplay", {{"op", "press"}, {"on", target->name()}});
       if (auto carried = rt_.stage().dragged()) {
+        rest("carry " + carried->name());
         hands.clear();
         collect(
             screen, [](const DisplayObject& o) { return o.name() == "hand_mc"; }, hands);
@@ -356,6 +391,7 @@ class Player {
     if (buttonTurn(screen)) return;
     if (gesture == Gesture::Tap) {
       // A tap hint with no hand to follow (a bite): tap where nothing else answers.
+      rest("bite");
       tap(emptySpot());
       cooldown_ = 8;
       return;
@@ -399,6 +435,7 @@ class Player {
       if (at.x < 0 || at.x > 1280 || at.y < 0 || at.y > 768) continue;
       const std::string key = o->path();
       if (!tapped_.insert(key).second) continue;
+      rest("button " + o->name());
       tap(at);
       engine::log::event("autoplay", {{"op", "button"}, {"on", key}});
       if (o->name() == "again_btn") againTapped_ = true;
@@ -472,6 +509,7 @@ class Player {
     }
     positions_ = std::move(now);
     if (moving) {
+      rest("shop " + moving->name());
       tap(centreOf(*moving));
       positions_.clear();
       cooldown_ = 2;

@@ -26,6 +26,10 @@ struct Options {
   double maxMs = 30 * 60 * 1000.0;
   /// When set, called with a picture name every few seconds of each step screen and at the end.
   std::function<void(const std::string&)> screenshot;
+  /// Called just before each act on a screen that waits for the player (a button, an item on
+  /// offer, an item in hand, a gesture, a dialog), with a short name of that act ("press item2",
+  /// "tilt", "button again_btn"). Screenshots and layout checks hook in here.
+  std::function<void(const std::string& act)> atRest;
 };
 
 /// Plays mode `mode` (1 to 6) from wherever the root stands (normally the title screen) as far as

@@ -326,21 +326,32 @@ GROUP_GOODS = ["flour", "sugar", "eggs", "milk", "butter", "chocolate", "cocoa",
                "baking_powder", "salt"]
 GROUPS = [(1, 5), (6, 12), (13, 17), (18, 23), (24, 29), (30, 35), (36, 39), (40, 45), (46, 46),
           (47, 47)]
-ROWS = [(1, 12), (13, 23), (24, 35), (36, 47)]
-ROW_Y = [166, 314, 462, 610]  # board tops 218, 366, 514, 662, less 52
+# Five boards of at most ten goods, 99 apart from x 321: each good's touch pad is 94 x 104, so
+# neighbours never touch. The top board keeps clear of the sound toggles at its right.
+ROWS = [(1, 7), (8, 17), (18, 27), (28, 37), (38, 47)]
+ROW_Y = [140, 266, 392, 518, 644]  # board tops 190, 316, 442, 568, 694, less 50
+SHELF_X0, SHELF_STEP = 321, 99
+# How much each good is grown on the shelf to fill its pad (their drawings differ in size).
+SHELF_SCALE = {"milk": 0.86, "vanilla": 0.86, "salt": 0.86, "baking_powder": 0.84, "cocoa": 0.84}
 
 
 def level1():
     for good in GROUP_GOODS:
-        one_frame("cookie.shelf." + good, G + good, scaleX=0.72, scaleY=0.72)
+        k = SHELF_SCALE.get(good, 0.82)
+        c = Clip("cookie.shelf." + good, 1)
+        # a touch pad a child's finger cannot miss, drawn by nothing
+        c.place("kit.hitarea", x=0, y=-2, scaleX=0.94, scaleY=1.04)
+        c.place(G + good, scaleX=k, scaleY=k)
+        c.script(1, "stop")
     basket = Clip("cookie.bucket", 1)
     basket.place("cookie/basket_back")
     for k, good in enumerate(GROUP_GOODS, 1):
-        x = -110 + (k - 1) * 24.5
+        x = -5 + (k - 1) * 17.5
         basket.place("cookie.shelf." + good, "item%d" % k, x=x, y=-40 - 14 * (k % 2),
                      scaleX=0.6, scaleY=0.6)
     basket.place("cookie/basket_front")
-    basket.place("kit.hand", "hand_mc", x=0, y=-110)
+    # The hand points up at the basket from below: above it, it would stand off the stage's top.
+    basket.place("kit.hand", "hand_mc", x=75, y=96, rotation=180)
     basket.script(1, "stop")
     objj = Clip("cookie.objj", 8)
     objj.layer([(k, G + GROUP_GOODS[k - 1], None, {"scaleX": 0.6, "scaleY": 0.6}, False)
@@ -370,7 +381,7 @@ def level1():
         for i, n in enumerate(range(first, last + 1)):
             k = next(g for g, (a, b) in enumerate(GROUPS, 1) if a <= n <= b)
             store.place("cookie.shelf." + GROUP_GOODS[k - 1], "it%d" % n, first=1, last=1,
-                        x=240 + i * 88, y=y)
+                        x=SHELF_X0 + i * SHELF_STEP, y=y)
     store.place("cookie.scanner", "scaner", first=2, x=560, y=330)
     store.place("cookie.paper", "paper", first=2, x=900, y=90)
     store.place("cookie.bucket", "bucket", x=-260, y=183)

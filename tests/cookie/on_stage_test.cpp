@@ -1,0 +1,132 @@
+// Every picture a child sees at rest is wholly on the stage or wholly off it (waiting to slide
+// in): the autoplayer plays a recipe from the title, and each time the game waits for the player
+// every shown picture is measured. A picture cut by the stage's edge is a fault unless its row
+// names it with the reason.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "cookie_fixture.h"
+#include "engine/display/container.h"
+#include "tools/autoplay/autoplay.h"
+
+namespace cookie_test {
+namespace {
+
+using engine::display::Container;
+
+/// A picture allowed to stand across the stage's edge at rest, and why.
+struct Allowed {
+  std::string pathPart;  ///< matched against the object's dotted path
+  std::string why;
+};
+
+struct OnStageCase {
+  std::string name;
+  int mode = 1;
+  std::vector<Allowed> allowed;
+};
+
+void PrintTo(const OnStageCase& c, std::ostream* os) { *os << c.name; }
+
+constexpr double kStageW = 1280, kStageH = 768;
+// Anti-aliased outlines may reach a unit past where a picture was meant to end.
+constexpr double kSlack = 1.5;
+
+bool drawn(const DisplayObject& o) { return o.visible() && o.alpha() > 0.01; }
+
+/// Stage bounds of what of `o` is drawn (hidden children left out); none when nothing is.
+std::optional<Rect> shownBounds(const DisplayObject& o) {
+  if (!drawn(o)) return std::nullopt;
+  const auto* c = dynamic_cast<const Container*>(&o);
+  if (!c || c->children().empty()) {
+    const Rect b = o.getBounds(nullptr);
+    if (b.width <= 0 || b.height <= 0) return std::nullopt;
+    return b;
+  }
+  std::optional<Rect> all;
+  for (const auto& child : c->children()) {
+    auto b = shownBounds(*child);
+    if (!b) continue;
+    if (!all) {
+      all = b;
+      continue;
+    }
+    const double x0 = std::min(all->x, b->x), y0 = std::min(all->y, b->y);
+    const double x1 = std::max(all->x + all->width, b->x + b->width);
+    const double y1 = std::max(all->y + all->height, b->y + b->height);
+    all = Rect{x0, y0, x1 - x0, y1 - y0};
+  }
+  return all;
+}
+
+bool whollyInside(const Rect& b) {
+  return b.x >= -kSlack && b.y >= -kSlack && b.x + b.width <= kStageW + kSlack &&
+         b.y + b.height <= kStageH + kSlack;
+}
+bool whollyOutside(const Rect& b) {
+  return b.x + b.width <= kSlack || b.y + b.height <= kSlack || b.x >= kStageW - kSlack ||
+         b.y >= kStageH - kSlack;
+}
+
+/// Collects the drawn pictures (the leaves of the tree) that stand across the stage's edge. A
+/// group of pictures each wholly in or wholly out is fine, however far it spreads.
+void collectCut(const DisplayObject& o, std::vector<std::pair<const DisplayObject*, Rect>>& out) {
+  auto b = shownBounds(o);
+  if (!b || whollyInside(*b) || whollyOutside(*b)) return;
+  const auto* c = dynamic_cast<const Container*>(&o);
+  if (!c || c->children().empty()) {
+    out.emplace_back(&o, *b);
+    return;
+  }
+  for (const auto& child : c->children()) collectCut(*child, out);
+}
+
+class OnStage : public CookieFixture, public ::testing::WithParamInterface<OnStageCase> {};
+
+TEST_P(OnStage, NothingStandsAcrossTheEdgeAtRest) {
+  const OnStageCase& c = GetParam();
+  start();
+  toTitle();
+  std::map<std::string, std::string> cut;  // path -> where and how it was cut
+  std::set<std::string> rests;
+  tools::autoplay::Options options;
+  options.atRest = [&](const std::string& act) {
+    const std::string where =
+        "step " + std::to_string(root->lev) + " (" + root->currentLabel() + ") at " + act;
+    rests.insert(where);
+    std::vector<std::pair<const DisplayObject*, Rect>> found;
+    collectCut(rt.stage(), found);
+    for (const auto& [o, b] : found) {
+      const std::string path = o->path();
+      const bool allowed = std::any_of(c.allowed.begin(), c.allowed.end(), [&](const Allowed& a) {
+        return path.find(a.pathPart) != std::string::npos;
+      });
+      if (allowed || cut.contains(path)) continue;
+      cut[path] = where + ": x " + std::to_string(int(b.x)) + ".." +
+                  std::to_string(int(b.x + b.width)) + ", y " + std::to_string(int(b.y)) + ".." +
+                  std::to_string(int(b.y + b.height));
+    }
+  };
+  const auto r = tools::autoplay::play(rt, c.mode, options);
+  ASSERT_TRUE(r.ok) << r.reason << tail();
+  EXPECT_GT(rests.size(), 10u) << "the player hardly waited anywhere";
+  std::string report;
+  for (const auto& [path, how] : cut) report += "  " + path + "  " + how + "\n";
+  EXPECT_TRUE(cut.empty()) << cut.size() << " picture(s) cut by the stage's edge:\n" << report;
+}
+
+// One row per recipe the autoplayer can play; a picture that must stand across the edge is named
+// with its reason.
+INSTANTIATE_TEST_SUITE_P(Recipes, OnStage,
+                         ::testing::Values(OnStageCase{"Cookie", 1, {}}),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace cookie_test
