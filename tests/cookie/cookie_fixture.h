@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "../shell/shell_fixture.h"
+#include "engine/display/container.h"
 #include "engine/display/stage.h"
 #include "game/cookie/cookie.h"
 #include "game/kit/Station.h"
@@ -89,9 +92,31 @@ class CookieFixture : public shell_test::ShellFixture {
   bool waitOffer(int n) {
     return until([&] { return offered(*item(n)); });
   }
-  /// A tap on the centre of an object.
+  /// Stage bounds of what a finger sees of `o`: its hidden children and a hint hand inside it
+  /// (the basket's) left out.
+  static std::optional<Rect> pressable(const DisplayObject& o) {
+    const auto* c = dynamic_cast<const engine::display::Container*>(&o);
+    if (!c || c->children().empty()) return o.getBounds(nullptr);
+    std::optional<Rect> all;
+    for (const auto& child : c->children()) {
+      if (!child->visible() || child->name() == "hand_mc") continue;
+      auto b = pressable(*child);
+      if (!b) continue;
+      if (!all) {
+        all = b;
+        continue;
+      }
+      const double x0 = std::min(all->x, b->x), y0 = std::min(all->y, b->y);
+      const double x1 = std::max(all->x + all->width, b->x + b->width);
+      const double y1 = std::max(all->y + all->height, b->y + b->height);
+      all = Rect{x0, y0, x1 - x0, y1 - y0};
+    }
+    return all;
+  }
+  /// A tap on the centre of what shows of an object.
   void tapOn(const DisplayObject& o) {
-    auto [x, y] = centre(o);
+    const Rect b = pressable(o).value_or(o.getBounds(nullptr));
+    const double x = b.x + b.width / 2, y = b.y + b.height / 2;
     rt.pointerDown(x, y);
     rt.pointerUp(x, y);
     rt.turn();

@@ -125,7 +125,12 @@ TEST_P(OnStage, NothingStandsAcrossTheEdgeAtRest) {
 // One row per recipe the autoplayer can play; a picture that must stand across the edge is named
 // with its reason.
 INSTANTIATE_TEST_SUITE_P(Recipes, OnStage,
-                         ::testing::Values(OnStageCase{"Cookie", 1, {}}),
+                         ::testing::Values(OnStageCase{
+                             "Cookie",
+                             1,
+                             {{"screen_mc",
+                               "the curtain of the change of step is still rising when step 3 "
+                               "offers its first item, which stands in place from the start"}}}),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -674,16 +674,17 @@ def egg_parts():
 # ---- oven, tray, cookies, plate, cups ---------------------------------------------------------
 
 def oven():
-    # body registered at its top-left corner; 520 x 560
-    d = Doc(-10, -10, 540, 600)
-    d.add(shadow(d, 260, 560, 250, 20))
-    d.add(rect(d, 0, 0, 520, 550, 40, "tomato"))
+    # body registered at its top-left corner; 520 x 500 and short feet, so that the oven's place
+    # keeps it (and its door, opened down) on the stage
+    d = Doc(-10, -10, 540, 550)
+    d.add(shadow(d, 260, 516, 250, 16))
+    d.add(rect(d, 0, 0, 520, 500, 40, "tomato"))
     d.add(rect(d, 20, 20, 480, 90, 22, "dark"))
-    d.add(el("rect", x=40, y=150, width=440, height=340, rx=26, fill=col("dark", "dark"),
+    d.add(el("rect", x=40, y=126, width=440, height=324, rx=26, fill=col("dark", "dark"),
              stroke=col("tomato", "dark"), stroke_width=SW))
-    d.add(line(60, 320, 460, 320, col("steel", "dark"), 6))
-    d.add(rect(d, 30, 530, 80, 28, 10, "dark"))
-    d.add(rect(d, 410, 530, 80, 28, 10, "dark"))
+    d.add(line(60, 290, 460, 290, col("steel", "dark"), 6))
+    d.add(rect(d, 30, 490, 80, 22, 10, "dark"))
+    d.add(rect(d, 410, 490, 80, 22, 10, "dark"))
     d.add(highlight(120, 130, 80, 8, 0.35))
     d.save("cookie/oven_body")
     # door registered at the middle of its bottom edge (the hinge), 440 x 340

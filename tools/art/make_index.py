@@ -135,13 +135,15 @@ DESC = {
                           "-65, 65, 195",
     "ice/deco/panel_opt": "option panel of ice step 9, centred; buttons at y -260 .. 260",
     # cookie
-    "cookie/shop_bg": "shop (`store` frame 1): awning, a shelf unit x 190-1270 with four boards "
-                      "whose tops are at y 218, 366, 514, 662 (goods stand at board top - 52)",
+    "cookie/shop_bg": "shop (`store` frame 1): awning, a shelf unit x 272-1272 (right of the "
+                      "basket's place) with five boards whose tops are at y 190, 316, 442, 568, "
+                      "694 (goods stand at board top - 50, ten to a board, 99 apart)",
     "cookie/checkout_bg": "checkout (`store` frame 2): counter with a belt at y 430-490",
     "cookie/basket_back": "basket (`bucket`), back layer: handle and the inside; registered at "
-                          "the centre of its mouth",
+                          "the left of its mouth (the mouth's centre is at x 75), so that places "
+                          "as far left as x 40 keep it on the stage",
     "cookie/basket_front": "basket, front layer (goods `item1`..`item10` go between back and "
-                           "front, at y about -30)",
+                           "front, across x -15 to 165 at y about -40)",
     "cookie/scanner": "checkout scanner (`scaner`); `objj` shows the scanned good at the origin "
                       "(window x -80 to 80, y -20 to 110), the green screen above",
     "cookie/scanner_beam": "the scanner's red beam, flashed over the window",
@@ -169,9 +171,9 @@ DESC = {
     "cookie/egg_tray": "egg tray (item 3), back layer; eggs `egg1`..`egg3` at (-90, -40), "
                        "(0, -40), (90, -40) at scale 0.8",
     "cookie/egg_tray_front": "egg tray, front layer (over the eggs)",
-    "cookie/oven_body": "oven (`ovan`) body, registered top-left, 520 x 550: lamp at (90, 65), "
-                        "switch at (430, 65), door hinge at (260, 490), light at (260, 320), "
-                        "tray inside at (260, 380)",
+    "cookie/oven_body": "oven (`ovan`) body, registered top-left, 520 x 500 on short feet: "
+                        "lamp at (90, 65), switch at (430, 65), door hinge at (260, 450), light "
+                        "at (260, 280), tray inside at (260, 340)",
     "cookie/oven_door": "oven door, registered at its hinge (bottom centre): scale y to -0.3 "
                         "or so to open it; the window is a hole",
     "cookie/oven_light": "warm glow inside the oven while baking (fade it in)",

@@ -232,14 +232,15 @@ def buttons():
     d.add(highlight(-30, -18, 50, 7, 0.45))
     d.save("shell/next_btn")
 
-    # more games: four little game tiles
+    # more games: four little game tiles; a little smaller than the box, so that the game page's
+    # place for it, 57 below the stage's top, keeps it whole
     d = centred(140, 140)
-    d.add(shadow(d, 0, 58, 60, 12))
-    d.add(rect(d, -60, -60, 120, 120, 28, "berry"))
-    for (x, y), c in zip([(-36, -36), (4, -36), (-36, 4), (4, 4)],
+    d.add(shadow(d, 0, 58, 54, 10))
+    d.add(rect(d, -52, -52, 104, 104, 26, "berry"))
+    for (x, y), c in zip([(-32, -32), (4, -32), (-32, 4), (4, 4)],
                          ["sunflower", "tomato", "leaf", "blue"]):
-        d.add(rect(d, x, y, 32, 32, 9, c, sw=3))
-        d.add(highlight(x + 11, y + 8, 8, 3, 0.55))
+        d.add(rect(d, x, y, 28, 28, 8, c, sw=3))
+        d.add(highlight(x + 10, y + 7, 7, 3, 0.55))
     d.save("shell/more_btn")
 
     # toggles

@@ -62,17 +62,19 @@ def bowl_clip(name, frames, fills, pours, extra_layers=(), spoon_mix=None, mix_s
              (f, None, None, {}, False) for f, s, y, k, t in fills])
     for layer in extra_layers:
         c.layer(layer)
-    c.place("cookie/bowl_front")
-    # The good being poured, turned over the bowl, and its stream.
+    # The stream of the good being poured: from the tipped good's mouth into the bowl, behind the
+    # bowl's front rim. (The good's mouth, 55 above its centre, turned by -60 about (50, -150),
+    # lies at about (2, -178).)
     pourer, stream = [], []
     for first, last, good, kind in pours:
         pourer += [(first + 1, good, None, {"x": 50, "y": -150, "rotation": -60}, False),
                    (last, None, None, {}, False)]
         stream += [(first + 3, "cookie/stream_" + kind, None,
-                    {"x": 14, "y": -120, "scaleY": 0.3}, True),
-                   (first + 8, "cookie/stream_" + kind, None, {"scaleY": 1}, False),
+                    {"x": 2, "y": -176, "scaleY": 0.3}, True),
+                   (first + 8, "cookie/stream_" + kind, None, {"scaleY": 0.95}, False),
                    (last - 2, None, None, {}, False)]
     c.layer(stream)
+    c.place("cookie/bowl_front")
     c.layer(pourer)
     if spoon_mix:
         first, last = spoon_mix
@@ -103,7 +105,8 @@ def level2_bowl():
              (118, 148, G + "milk", "milk"), (148, 188, G + "cocoa", "powder"),
              (188, 228, G + "baking_powder", "powder"), (228, 268, G + "vanilla", "powder")]
     # Item 8 is shaken over the bowl: the salt tipped upside down, a sprinkle per shake segment.
-    shaker = [(268, G + "salt", None, {"x": 50, "y": -150, "rotation": -150}, False),
+    # (From the frame after the stop frame 268, where the real shaker is still being offered.)
+    shaker = [(269, G + "salt", None, {"x": 50, "y": -150, "rotation": -150}, False),
               (299, None, None, {}, False)]
     sprinkle = []
     for first, last in [(268, 275), (275, 278), (278, 282), (282, 291), (291, 299)]:
@@ -111,22 +114,22 @@ def level2_bowl():
                       False), (last, None, None, {}, False)]
     egg = [(1, None, None, {}, False),
            (67, "cookie/egg", None, {"x": 0, "y": -260, "scaleX": 0.8, "scaleY": 0.8}, True),
-           (74, "cookie/egg", None, {"x": 30, "y": -110, "rotation": 0}, True),
+           (74, "cookie/egg", None, {"x": 30, "y": -94, "rotation": 0}, True),
            (77, "cookie/egg", None, {"rotation": 12}, True),
            (79, "cookie/egg", None, {"rotation": -6}, False),
            (80, None, None, {}, False)]
     htt = [(1, None, None, {}, False),
-           (80, "cookie.egg_htt", "htt", {"x": 30, "y": -110, "scaleX": 0.8, "scaleY": 0.8}, False),
+           (80, "cookie.egg_htt", "htt", {"x": 30, "y": -94, "scaleX": 0.8, "scaleY": 0.8}, False),
            (95, None, None, {}, False)]
     halves = [(1, None, None, {}, False),
-              (95, "cookie/egg_half_top", None, {"x": 30, "y": -115, "scaleX": 0.8, "scaleY": 0.8},
+              (95, "cookie/egg_half_top", None, {"x": 30, "y": -99, "scaleX": 0.8, "scaleY": 0.8},
                True),
               (104, "cookie/egg_half_top", None, {"x": -40, "y": -190, "rotation": -40, "alpha": 0},
                False),
               (105, None, None, {}, False)]
     bottoms = [(1, None, None, {}, False),
                (95, "cookie/egg_half_bottom", None,
-                {"x": 30, "y": -105, "scaleX": 0.8, "scaleY": 0.8}, True),
+                {"x": 30, "y": -89, "scaleX": 0.8, "scaleY": 0.8}, True),
                (104, "cookie/egg_half_bottom", None, {"x": 100, "y": -160, "rotation": 40, "alpha": 0},
                 False),
                (105, None, None, {}, False)]
@@ -259,6 +262,17 @@ def level3_bowl():
                   (stop, "cookie/bowl_fill_dough", None, {"scaleX": 1, "scaleY": 1}, False),
                   (stop + 1, None, None, {}, False)]
     c.layer(chips)
+    # Each ingredient dropping in and sinking into the dough, behind the bowl's front rim.
+    goods = [(28, 36, "chocolate"), (64, 72, "nuts"), (100, 107, "cherries")]
+    fall = [(1, None, None, {}, False)]
+    for first, last, good in goods:
+        fall += [(first, G + good, None, {"x": 0, "y": -240, "scaleX": 0.9, "scaleY": 0.9}, True),
+                 (last - 2, G + good, None, {"x": 0, "y": 0, "scaleX": 0.5, "scaleY": 0.5}, True),
+                 (last, G + good, None, {"x": 0, "y": 30, "scaleX": 0.45, "scaleY": 0.45,
+                                         "alpha": 0}, False)]
+        if last < 107:
+            fall.append((last + 1, None, None, {}, False))
+    c.layer(fall)
     c.place("cookie/bowl_front")
     # The spoon tipping its chips in, and stirring while the finger is held.
     spoon = [(1, None, None, {}, False)]
@@ -274,15 +288,6 @@ def level3_bowl():
             side = -side
         spoon.append((end + 1, None, None, {}, False))
     c.layer(spoon)
-    # Each ingredient dropping in.
-    goods = [(28, 36, "chocolate"), (64, 72, "nuts"), (100, 107, "cherries")]
-    fall = [(1, None, None, {}, False)]
-    for first, last, good in goods:
-        fall += [(first, G + good, None, {"x": 0, "y": -240, "scaleX": 0.9, "scaleY": 0.9}, True),
-                 (last, G + good, None, {"x": 0, "y": 10, "scaleX": 0.45, "scaleY": 0.45}, False)]
-        if last < 107:
-            fall.append((last + 2, None, None, {}, False))
-    c.layer(fall)
     s = c.script
     s(1, "stop")
     s(11, snd("objectPut"))
