@@ -258,15 +258,18 @@ int main(int argc, char** argv) {
     rt.accelerometer().setSupported(opt.accelerometer);
     tools::autoplay::Options playOptions;
     if (opt.screenshotsGiven) {
-      // One picture per new thing the player is asked to do, named in the order they came.
-      playOptions.atRest = [&driver, shot = 0, last = std::string()](const std::string& act) mutable {
+      // With --screenshots the autoplayer pictures every step as it plays, and each new thing
+      // the player is asked to do (r000_..., in the order they came).
+      playOptions.screenshot = shoot;
+      playOptions.atRest = [&shoot, shot = 0, last = std::string()](const std::string& act) mutable {
         if (act == last || shot >= 300) return;
         last = act;
-        std::string name = (shot < 10 ? "r00" : shot < 100 ? "r0" : "r") + std::to_string(shot) + "_" + act;
-        ++shot;
+        char number[8];
+        std::snprintf(number, sizeof number, "r%03d_", shot++);
+        std::string name = number + act;
         for (char& c : name)
           if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-') c = '_';
-        driver.screenshot(name);
+        shoot(name);
       };
     }
     tools::autoplay::Result played = tools::autoplay::play(rt, opt.autoplay, playOptions);

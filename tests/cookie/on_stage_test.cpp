@@ -33,13 +33,17 @@ struct OnStageCase {
   std::vector<Allowed> allowed;
 };
 
-void PrintTo(const OnStageCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const OnStageCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 constexpr double kStageW = 1280, kStageH = 768;
 // Anti-aliased outlines may reach a unit past where a picture was meant to end.
 constexpr double kSlack = 1.5;
 
-bool drawn(const DisplayObject& o) { return o.visible() && o.alpha() > 0.01; }
+bool drawn(const DisplayObject& o) {
+  return o.visible() && o.alpha() > 0.01;
+}
 
 /// Stage bounds of what of `o` is drawn (hidden children left out); none when nothing is.
 std::optional<Rect> shownBounds(const DisplayObject& o) {
