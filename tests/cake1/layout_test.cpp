@@ -81,14 +81,20 @@ struct Targets {
 
 class TouchTargets : public Cake1Layout, public ::testing::WithParamInterface<Targets> {};
 
-TEST_P(TouchTargets, AreAtLeast90Units) {
-  auto s = screen("cake1.level" + std::to_string(GetParam().level));
+TEST_P(TouchTargets, AreAtLeast90UnitsAndClearOfThePageButtons) {
+  const int level = GetParam().level;
+  auto s = screen("cake1.level" + std::to_string(level));
+  // The game page's sound and music toggles (top right) and, on steps 4 to 7, its more-games
+  // button (top left) lie above the step screen.
+  std::vector<Rect> page{{1043, 0, 217, 120}};
+  if (level >= 4 && level <= 7) page.push_back({62.6, 0, 140, 127});
   for (const auto& path : GetParam().paths) {
     auto part = s->find(path);
     ASSERT_TRUE(part) << path;
     const Rect b = bounds(*part);
     EXPECT_GE(b.width, 90) << path;
     EXPECT_GE(b.height, 90) << path;
+    for (const Rect& r : page) EXPECT_FALSE(b.intersects(r)) << path << " under a page button";
   }
 }
 

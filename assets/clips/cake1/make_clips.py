@@ -72,6 +72,7 @@ ENTRIES = [("flour", 1, 4), ("sugar", 5, 8), ("eggs", 9, 12), ("butter", 13, 18)
 STRAYS = {41: "broccoli", 42: "carrot", 43: "tomato"}
 SHELF_ROWS = [108, 238, 368, 498, 628]  # board tops 150, 280, 410, 540, 670, less 42
 SHELF_X = [360 + 108 * i for i in range(9)]
+TOP_ROW_X = [340 + 108.8 * i for i in range(7)]  # ends left of the page's toggles (x 1043)
 LIST_AT = (150, 285)
 BASKET_AT = (150, 645)
 ENTRY_Y = [-165, -55, 55, 165]
@@ -118,13 +119,13 @@ def level1():
     one_frame("cake1.badge_wrong", "cookie/badge_wrong")
     screen = Clip("cake1.level1", 1)
     screen.place(A + "shop_bg")
+    # The top row stops short of the page's sound and music toggles (top right, y 0 to 120).
     n = 1
     for row, y in enumerate(SHELF_ROWS):
-        for x in SHELF_X:
-            if n > 43:
-                break
+        for x in TOP_ROW_X if row == 0 else SHELF_X:
             screen.place("cake1.shelf." + good_of(n), "it%d" % n, x=x, y=y)
             n += 1
+    assert n == 44
     screen.place("cake1.panel", "panel", x=LIST_AT[0], y=LIST_AT[1])
     screen.place("cake1.buget", "buget", x=BASKET_AT[0], y=BASKET_AT[1])
     screen.place("cake1.badge_yes", "yes_mc", x=660, y=-315)
