@@ -4,6 +4,7 @@
 #include "game/cake/hint_hand.h"
 #include "game/cake/level1.h"
 #include "game/cake/level2.h"
+#include "game/cake/level3.h"
 #include "game/kit/Station.h"
 
 namespace game::cake {
@@ -13,6 +14,7 @@ void registerClasses(engine::assets::ClassRegistry& registry) {
   registry.add<HintHand>("cake.hand");
   registry.add<level1>("cake.level1");
   registry.add<level2>("cake.level2");
+  registry.add<level3>("cake.level3");
 }
 
 }  // namespace game::cake

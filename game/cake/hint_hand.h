@@ -13,7 +13,7 @@ namespace game::cake {
 class HintHand : public engine::display::Clip {
  public:
   /// Below this stage height a hand pointing down would stick out over the top edge.
-  static constexpr double kSidewaysAbove = 260;
+  static constexpr double kSidewaysAbove = 240;
 
   HintHand();
   /// Turns the hand to suit where its fingertip stands on the stage.

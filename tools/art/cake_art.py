@@ -183,6 +183,18 @@ def blender():
     d.save("cake/flash")
 
 
+def stands():
+    # a little wooden table the blender (and the jug) stands on, registered at its top centre
+    for name, w in (("stand", 320), ("jug_stand", 200)):
+        d = Doc(-w / 2 - 10, -10, w + 20, 150)
+        d.add(shadow(d, 0, 132, w * 0.45, 10))
+        d.add(rect(d, -w / 2 + 20, 10, 22, 120, 8, "wood"))
+        d.add(rect(d, w / 2 - 42, 10, 22, 120, 8, "wood"))
+        d.add(rect(d, -w / 2, 0, w, 26, 10, "wood"))
+        d.add(highlight(-w / 4, 6, w / 5, 3, 0.5))
+        d.save("cake/" + name)
+
+
 def meter():
     # the fill meter: a rounded track registered at its left end's middle; 400 long
     d = Doc(-70, -40, 490, 80)
@@ -414,6 +426,7 @@ def build():
     chocolate_bar()
     bowl_fills()
     blender()
+    stands()
     meter()
     station_goods()
     mixer()

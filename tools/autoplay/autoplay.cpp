@@ -18,6 +18,7 @@
 #include "engine/log/log.h"
 #include "engine/runtime/runtime.h"
 #include "game/kit/Station.h"
+#include "game/kit/blender_station.h"
 #include "game/kit/list_shop.h"
 #include "game/shell/LeaveUi.h"
 #include "game/shell/Mainclass.h"
@@ -401,6 +402,10 @@ class Player {
 
   /// A reading inside the station's tilt window (stations tilt either way), else a tilt right.
   static double tiltReading(Container& screen) {
+    if (auto* blender = dynamic_cast<game::kit::BlenderStation*>(&screen)) {
+      const auto& p = blender->params();
+      return (p.tiltLow + std::min(p.tiltHigh, 1.0)) / 2;
+    }
     auto* station = dynamic_cast<game::kit::Station*>(&screen);
     if (!station) return 0.5;
     const auto& p = station->params();
@@ -487,7 +492,9 @@ class Player {
     }
     const P start = from ? *from : P{rt_.stage().mouseX(), rt_.stage().mouseY()};
     if (!from) down(start);
-    const P to = best ? centreOf(*best) : P{tip.x, tip.y + 100};
+    // Where the hand points inside the target (a blender's jug beside its jar), else its middle.
+    P to = best ? centreOf(*best) : P{tip.x, tip.y + 100};
+    if (best && distanceTo(best->getBounds(nullptr), tip) == 0) to = tip;
     moveTo(start, to);
     up(to);
     engine::log::event("autoplay", {{"op", "drop"}, {"on", best ? best->name() : "?"}});

@@ -266,8 +266,118 @@ def level2():
                     (items[2].name, -260, 507, {}), (items[3].name, 1440, 510, {})])
 
 
+# ---------------------------------------------------------------- step 3: the blender
+
+L3_BLENDER = (540, 270)  # the middle of the motor base's top edge
+
+
+def jitter(first, last, amount=3):
+    keys = []
+    for f in range(first, last + 1):
+        keys.append((f, {"x": amount if f % 2 else -amount}, False))
+    return keys
+
+
+def level3():
+    button = Clip("cake.blender_button", 1)
+    button.place("kit.hitarea", None, scaleX=1.1, scaleY=1.1, alpha=0)
+    button.place("cake/blender_button")
+    button.script(1, "stop")
+    jar = Clip("cake.jar", 1)
+    jar.place("cake/blender_jar")
+    jar.place("cake/blender_lid", y=-232)
+    jar.script(1, "stop")
+    c = Clip("cake.blender", 59)
+    # the drop area: the jar for the milk, the syrup and the fruit, the jug for butter and sugar
+    c.layer([(1, "kit.hitarea", "bowlhit", {"x": 0, "y": -115, "scaleX": 1.9, "scaleY": 2.4,
+                                             "alpha": 0}, False),
+             (26, "kit.hitarea", "bowlhit", {"x": 330, "y": 20, "scaleX": 2.0, "scaleY": 2.2},
+              False),
+             (45, "kit.hitarea", "bowlhit", {"x": 0, "y": -115, "scaleX": 1.9, "scaleY": 2.4},
+              False)])
+    c.place("cake/stand", y=120)
+    c.place("cake/jug_stand", x=330, y=120)
+    # what is in the jar: a little milk, then pink, then the batter
+    c.layer([(1, "cake/blender_fill_milk", None, {"y": -4, "scaleY": 0.15}, False),
+             (3, "cake/blender_fill_milk", None, {"scaleY": 0.15}, True),
+             (12, "cake/blender_fill_milk", None, {"scaleY": 0.35}, False),
+             (26, "cake/blender_fill_pink", None, {"y": -4, "scaleY": 0.4}, False),
+             (46, "cake/blender_fill_pink", None, {"scaleY": 0.4}, True),
+             (50, "cake/blender_fill_pink", None, {"scaleY": 0.55}, False),
+             (51, "cake/blender_fill_batter", None, {"scaleY": 0.55}, True),
+             (59, "cake/blender_fill_batter", None, {"scaleY": 0.6}, False)])
+    c.layer([(1, None, None, {}, False),
+             (3, "cake/stream_milk", None, {"x": -16, "y": -117, "scaleY": 0.3}, True),
+             (6, "cake/stream_milk", None, {"scaleY": 0.6}, False),
+             (12, None, None, {}, False)])
+    # the jug and what is in it
+    c.layer([(1, "cake/jug_fill", None, {"x": 330, "y": 120, "scaleX": 0.7, "scaleY": 0.15},
+              False),
+             (27, "cake/jug_fill", None, {"scaleY": 0.15}, True),
+             (31, "cake/jug_fill", None, {"scaleY": 0.5}, False),
+             (45, "cake/jug_fill", None, {"scaleY": 0.7}, False)])
+    c.layer([(1, None, None, {}, False),
+             (27, "cake/stream_yellow", None, {"x": 317, "y": 19, "scaleY": 0.3}, True),
+             (29, "cake/stream_yellow", None, {"scaleY": 0.5}, False),
+             (32, None, None, {}, False)])
+    jug = [(1, "cake/jug", None, {"x": 330, "y": 120, "scaleX": 0.7, "scaleY": 0.7}, False)]
+    jug += [(f, "cake/jug", None, {"x": 330 + k["x"]}, False) for f, k, _ in jitter(33, 43, 2)]
+    jug.append((44, "cake/jug", None, {"x": 330}, False))
+    c.layer(jug)
+    # the jar shakes while it blends
+    keys = [(1, "cake.jar", None, {"x": 0}, False)]
+    for first, last in ((14, 24), (49, 58)):
+        keys += [(f, "cake.jar", None, k, False) for f, k, _ in jitter(first, last)]
+        keys.append((last + 1, "cake.jar", None, {"x": 0}, False))
+    c.layer(keys)
+    c.place("cake/blender_base", y=0)
+    # the buttons: the blender's (hit, then hit3 for the fruit) and the jug's (hit1)
+    c.place("cake.blender_button", "hit", last=44, x=13, y=62, scaleX=0.9, scaleY=0.9)
+    c.place("cake.blender_button", "hit3", first=45, x=7, y=82, scaleX=0.9, scaleY=0.9)
+    c.place("cake.blender_button", "hit1", x=263, y=80, scaleX=0.9, scaleY=0.9)
+    s = c.script
+    s(1, "stop")
+    s(3, snd("Milk"))
+    s(13, "stop", {"call": "tapStop", "on": "parent"})
+    s(14, snd("mixer"))
+    s(25, *stop_call("tweenfun"))
+    s(27, snd("oilPouring"))
+    s(32, "stop", {"call": "tapStop", "on": "parent"})
+    s(33, snd("mixer"))
+    s(44, *stop_call("tweenfun"))
+    s(45, "stop")
+    s(46, snd("objectPut"))
+    s(48, "stop", {"call": "tapStop", "on": "parent"})
+    s(49, snd("mixer"))
+    s(59, *stop_call("tweenfun"))
+
+    meter = Clip("cake.meter", 120)
+    meter.place("cake/meter_track")
+    keys = [(1, "cake/meter_fill", None, {"x": 5, "scaleX": 0.001, "scaleY": 0.85}, False)]
+    for k, start in enumerate([2, 21, 41, 61, 81, 101]):
+        end = start + 18
+        keys += [(start, "cake/meter_fill", None, {"scaleX": max(k / 6, 0.001)}, True),
+                 (end, "cake/meter_fill", None, {"scaleX": (k + 1) / 6}, False)]
+    meter.layer(keys)
+    for f in (1, 20, 40, 60, 80, 100, 120):
+        meter.script(f, "stop")
+    one_frame("cake.flash", "cake/flash")
+
+    goods = [("cake/milk_bottle", -200, 480), ("cake/syrup_bottle", -200, 480),
+             ("cake/butter_cup", 141.7, 480.4), ("cake/sugar_cup", 301.7, 480.4),
+             ("cake/strawberry", 740, 650), ("cake/banana", 880, 650),
+             ("cake/egg", 1020, 650), ("cake/cocoa_cup", 1160, 650)]
+    items = []
+    for n, (symbol, x, y) in enumerate(goods, 1):
+        items.append((item_clip("cake.l3.item%d" % n, symbol, "shadow%d" % n).name, x, y, {}))
+    station_screen("cake.level3", "cake.blender", L3_BLENDER, items,
+                   [("cake.meter", "loader_mc", {"x": 90, "y": 90, "scaleX": 0.8, "scaleY": 0.8}),
+                    ("cake.flash", "obj15", {"x": 880, "y": 300})])
+
+
 level1()
 level2()
+level3()
 
 here = os.path.dirname(os.path.abspath(__file__))
 with open(os.path.join(here, "cake.clip.json"), "w") as f:
