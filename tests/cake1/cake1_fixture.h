@@ -45,8 +45,8 @@ class Cake1Fixture : public shell_test::ShellFixture {
   }
 
   /// From the title to cupcake step `n`, built by the shell's own change of step.
-  void toLevel(int n) {
-    start();
+  void toLevel(int n, bool supportedAds = false) {
+    start(supportedAds);
     toTitle();
     root->playGameEvt();
     root->modefun(4);

@@ -567,7 +567,8 @@ def level8():
     cats = Clip("cake1.deco_cat", 1)
     cats.place(A + "deco/panel_cat")
     for k in range(1, 7):
-        cats.place(A + "deco/cat%d" % k, "c%d" % k, y=-275 + 110 * (k - 1))
+        one_frame("cake1.cat%d" % k, A + "deco/cat%d" % k)
+        cats.place("cake1.cat%d" % k, "c%d" % k, y=-275 + 110 * (k - 1))
     cats.script(1, "stop")
     opts = Clip("cake1.deco_opt", 6)
     opts.place(A + "deco/panel_opt")
@@ -583,8 +584,10 @@ def level8():
     screen.place("cake1.deco_cat", "panel", x=-200, y=373.95)
     screen.place("cake1.deco_opt", "panel1", x=696.7, y=-200)
     screen.place("cake1.again_btn", "again_btn", x=1420, y=240)
-    screen.place("cake1.more_btn2", "more_btn2", x=1420, y=420)
-    screen.place("cake1.done_bt", "done_bt", x=1420, y=608)
+    # Done and more games stand at their places from the start (both are armed from 500 ms);
+    # each option slides them there again.
+    screen.place("cake1.more_btn2", "more_btn2", x=1159.15, y=420)
+    screen.place("cake1.done_bt", "done_bt", x=1159.15, y=608)
     screen.place("Zenlark", "zenlarkMc", x=-420, y=188, scaleX=ZENLARK_SCALE[0],
                  scaleY=ZENLARK_SCALE[1])
     # the hint hand points at the category panel from the right, below the banner's place
