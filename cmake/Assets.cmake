@@ -11,16 +11,17 @@ set(cooking_fonts
   NotoSans-Regular.ttf NotoSans-Bold.ttf
   NotoSansArabic-Regular.ttf NotoSansArabic-Bold.ttf
   NotoSansThai-Regular.ttf NotoSansThai-Bold.ttf
-  NotoSansDevanagari-Regular.ttf NotoSansDevanagari-Bold.ttf
-  NotoSansCJK-Regular.ttc NotoSansCJK-Bold.ttc)
+  NotoSansDevanagari-Regular.ttf NotoSansDevanagari-Bold.ttf)
+# The CJK faces are not copied whole: assets/fonts holds them cut down to the game's characters
+# (tools/fonts/subset_cjk.py), 1.4 MB instead of 39.5 MB.
 set(cooking_font_sources)
 set(cooking_font_outputs)
 foreach(font ${cooking_fonts})
   string(MAKE_C_IDENTIFIER ${font} font_var)
   find_file(COOKING_FONT_${font_var} ${font} PATHS ${cooking_font_dirs} NO_DEFAULT_PATH)
   if(NOT COOKING_FONT_${font_var})
-    message(FATAL_ERROR "Font ${font} not found in ${cooking_font_dirs}: install fonts-noto-core, "
-                        "fonts-noto-cjk and fonts-comfortaa (scripts/setup.sh)")
+    message(FATAL_ERROR "Font ${font} not found in ${cooking_font_dirs}: install fonts-noto-core "
+                        "and fonts-comfortaa (scripts/setup.sh)")
   endif()
   list(APPEND cooking_font_sources ${COOKING_FONT_${font_var}})
   list(APPEND cooking_font_outputs ${COOKING_ASSET_DIR}/fonts/${font})

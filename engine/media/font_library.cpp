@@ -3,7 +3,11 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <stdexcept>
+
+#include "engine/log/log.h"
 
 namespace engine::media {
 
@@ -50,15 +54,45 @@ FontFile fontFileFor(FontFace face, bool bold) {
       return ttf("NotoSansThai");
     case FontFace::Devanagari:
       return ttf("NotoSansDevanagari");
-    // The CJK collection's faces: 0 Japanese, 1 Korean, 2 Simplified Chinese.
+    // The CJK faces cut down to the game's own texts (tools/fonts/subset_cjk.py).
     case FontFace::CjkJapanese:
-      return {std::string("NotoSansCJK-") + weight + ".ttc", 0};
+      return {std::string("NotoSansCJKjp-") + weight + ".subset.otf"};
     case FontFace::CjkKorean:
-      return {std::string("NotoSansCJK-") + weight + ".ttc", 1};
+      return {std::string("NotoSansCJKkr-") + weight + ".subset.otf"};
     case FontFace::CjkChinese:
-      return {std::string("NotoSansCJK-") + weight + ".ttc", 2};
+      return {std::string("NotoSansCJKsc-") + weight + ".subset.otf"};
   }
   return ttf("NotoSans");
+}
+
+bool isCjkFace(FontFace face) {
+  return face == FontFace::CjkJapanese || face == FontFace::CjkKorean ||
+         face == FontFace::CjkChinese;
+}
+
+std::vector<FontFile> platformCjkFiles(FontFace face, bool bold) {
+  const int which = face == FontFace::CjkJapanese ? 0 : face == FontFace::CjkKorean ? 1 : 2;
+#if defined(__ANDROID__)
+  (void)bold;
+  // Android ships one collection in the same order as Noto's.
+  return {{"/system/fonts/NotoSansCJK-Regular.ttc", which}};
+#elif defined(_WIN32)
+  (void)bold;
+  static const char* const kFiles[] = {"C:/Windows/Fonts/YuGothM.ttc",
+                                       "C:/Windows/Fonts/malgun.ttf", "C:/Windows/Fonts/msyh.ttc"};
+  return {{kFiles[which], 0}, {"C:/Windows/Fonts/msgothic.ttc", 0}};
+#elif defined(__APPLE__)
+  (void)bold;
+  static const char* const kFiles[] = {"/System/Library/Fonts/ヒラギノ角ゴシック W3.ttc",
+                                       "/System/Library/Fonts/AppleSDGothicNeo.ttc",
+                                       "/System/Library/Fonts/Hiragino Sans GB.ttc"};
+  return {{kFiles[which], 0}, {"/System/Library/Fonts/Hiragino Sans GB.ttc", 0}};
+#else
+  // Debian's fonts-noto-cjk: the whole collection (0 Japanese, 1 Korean, 2 Simplified Chinese).
+  const std::string weight = bold ? "Bold" : "Regular";
+  return {{"/usr/share/fonts/opentype/noto/NotoSansCJK-" + weight + ".ttc", which},
+          {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", which}};
+#endif
 }
 
 std::vector<std::string> allFontFiles() {
@@ -80,21 +114,72 @@ FontLibrary::~FontLibrary() {
   TTF_Quit();
 }
 
+namespace {
+
+// The code points of `text` the font has no glyph for (spaces and controls need none).
+std::vector<char32_t> missingGlyphs(TTF_Font* font, std::string_view text) {
+  std::vector<char32_t> missing;
+  for (size_t i = 0; i < text.size();) {
+    const char32_t c = decodeUtf8(text, i);
+    if (c <= 0x20 || c == 0x7F || (c >= 0x200B && c <= 0x200F) || c == 0xFEFF) continue;
+    if (!TTF_GlyphIsProvided32(font, Uint32(c)) &&
+        std::find(missing.begin(), missing.end(), c) == missing.end())
+      missing.push_back(c);
+  }
+  return missing;
+}
+
+std::string codePoint(char32_t c) {
+  char hex[16];
+  std::snprintf(hex, sizeof hex, "U+%04X", unsigned(c));
+  return hex;
+}
+
+}  // namespace
+
+TTF_Font* FontLibrary::open(FontFace face, bool bold, int pixelSize, int outlinePx, bool platform) {
+  const auto key = std::make_tuple(int(face) + (platform ? 100 : 0), bold, pixelSize, outlinePx);
+  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+  TTF_Font* opened = nullptr;
+  if (platform) {
+    for (const FontFile& file : platformCjkFiles(face, bold)) {
+      if (!std::filesystem::exists(file.file)) continue;
+      opened = TTF_OpenFontIndex(file.file.c_str(), pixelSize, file.index);
+      if (opened) break;
+    }
+  } else {
+    const FontFile file = fontFileFor(face, bold);
+    const std::string path = fontDir_ + "/" + file.file;
+    opened = TTF_OpenFontIndex(path.c_str(), pixelSize, file.index);
+    if (!opened) throw std::runtime_error("cannot open font " + path + ": " + TTF_GetError());
+  }
+  if (opened && outlinePx > 0) TTF_SetFontOutline(opened, outlinePx);
+  fonts_.emplace(key, opened);  // a platform face that is not there is remembered as nullptr
+  return opened;
+}
+
 TTF_Font* FontLibrary::font(FontFace face, bool bold, int pixelSize, Script script,
                             std::string_view runText, int style, int outlinePx) {
   pixelSize = std::clamp(pixelSize, 1, 2000);
   outlinePx = std::clamp(outlinePx, 0, 200);
-  const auto key = std::make_tuple(int(face), bold, pixelSize, outlinePx);
-  auto it = fonts_.find(key);
-  if (it == fonts_.end()) {
-    const FontFile file = fontFileFor(face, bold);
-    const std::string path = fontDir_ + "/" + file.file;
-    TTF_Font* opened = TTF_OpenFontIndex(path.c_str(), pixelSize, file.index);
-    if (!opened) throw std::runtime_error("cannot open font " + path + ": " + TTF_GetError());
-    if (outlinePx > 0) TTF_SetFontOutline(opened, outlinePx);
-    it = fonts_.emplace(key, opened).first;
+  TTF_Font* font = open(face, bold, pixelSize, outlinePx, false);
+  if (isCjkFace(face) && !runText.empty()) {
+    // The shipped CJK faces hold only the game's own characters: a text from outside (a
+    // promotion answer) with others is drawn with the platform's face, and what no face has is
+    // logged rather than shown as blanks silently.
+    std::vector<char32_t> missing = missingGlyphs(font, runText);
+    if (!missing.empty()) {
+      TTF_Font* platform = open(face, bold, pixelSize, outlinePx, true);
+      if (platform) {
+        font = platform;
+        missing = missingGlyphs(platform, runText);
+      }
+      for (char32_t c : missing)
+        if (reportedMissing_.insert(c).second)
+          log::debug("[Font] no glyph for " + codePoint(c) + " in the game's" +
+                     (platform ? " or the platform's" : "") + " CJK faces");
+    }
   }
-  TTF_Font* font = it->second;
   if (TTF_GetFontStyle(font) != style) TTF_SetFontStyle(font, style);
   TTF_SetFontScriptName(font, scriptTag(script, runText));
   TTF_SetFontDirection(font, isRightToLeft(script) ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);

@@ -1,8 +1,11 @@
 // Opens the game's fonts from the build's asset folder, one TTF_Font per face, weight and pixel
-// size, kept open for the run. The face follows the text's script (SDL_ttf has no fallback).
+// size, kept open for the run. The face follows the text's script (SDL_ttf has no fallback); the
+// shipped CJK faces hold only the game's own characters, so a CJK text with others falls back to
+// the platform's CJK face.
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -32,6 +35,13 @@ struct FontFile {
 };
 FontFile fontFileFor(FontFace face, bool bold);
 
+/// True for the three CJK faces.
+bool isCjkFace(FontFace face);
+
+/// Where this platform keeps its own CJK faces, best first (the face index in each file): what
+/// draws a text whose characters the game's cut-down CJK faces lack.
+std::vector<FontFile> platformCjkFiles(FontFace face, bool bold);
+
 /// Every file fontFileFor can name (the asset build copies these).
 std::vector<std::string> allFontFiles();
 
@@ -55,7 +65,11 @@ class FontLibrary {
   const std::string& fontDir() const { return fontDir_; }
 
  private:
+  /// The game's face (or, with `platform`, the platform's CJK face; nullptr when it has none).
+  TTF_Font* open(FontFace face, bool bold, int pixelSize, int outlinePx, bool platform);
+
   std::string fontDir_;
+  std::set<char32_t> reportedMissing_;
   std::map<std::tuple<int, bool, int, int>, TTF_Font*> fonts_;
 };
 
