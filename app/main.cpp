@@ -30,6 +30,7 @@
 #include "game/recipes/recipes.h"
 #endif
 #ifdef COOKING_WITH_AUTOPLAY
+#include "app/bench_mode.h"
 #include "tools/autoplay/autoplay.h"
 #endif
 
@@ -47,6 +48,9 @@ struct Options {
   bool verbose = false;
   int autoplay = 0;  // a mode to play by the autoplayer (--autoplay MODE)
   bool accelerometer = true;  // headless: whether the device gives readings (--accelerometer off)
+  int bench = 0;     // rounds of mode 1 timed in the window (--bench ROUNDS)
+  int width = 0;     // the window's size in points (--window WxH)
+  int height = 0;
   std::string storage;   // folder of the saved data (headless default: a fresh temporary one)
   std::string language;  // device language tag, e.g. "de" or "zh-TW"
   std::string platform;  // the platform the game believes it runs on, e.g. "Android"
@@ -62,7 +66,8 @@ void usage() {
                "       cooking --headless --autoplay MODE [--log FILE] [--assets DIR]\n"
                "               [--screenshots DIR] [--accelerometer on|off]\n"
                "common: [--storage DIR] [--language TAG] [--platform NAME] [--promo-host URL]\n"
-               "        [--device-id desktop|none|fixed:ID]\n");
+               "        [--device-id desktop|none|fixed:ID] [--window WxH]\n"
+               "       cooking --bench ROUNDS [--window WxH]   (figures for bench/table.py)\n");
 }
 
 bool parse(int argc, char** argv, Options& o) {
@@ -107,6 +112,22 @@ bool parse(int argc, char** argv, Options& o) {
         return false;
       }
       o.accelerometer = v == "on";
+    } else if (a == "--bench") {
+      std::string rounds;
+      if (!value(rounds)) return false;
+      o.bench = std::atoi(rounds.c_str());
+      if (o.bench < 1 || o.bench > 20) {
+        std::fprintf(stderr, "cooking: --bench needs a number of rounds from 1 to 20\n");
+        return false;
+      }
+    } else if (a == "--window") {
+      std::string size;
+      if (!value(size)) return false;
+      if (std::sscanf(size.c_str(), "%dx%d", &o.width, &o.height) != 2 || o.width < 64 ||
+          o.height < 64 || o.width > 8192 || o.height > 8192) {
+        std::fprintf(stderr, "cooking: --window needs a size like 1280x768\n");
+        return false;
+      }
     } else if (a == "--ads") {
       if (!value(o.ads)) return false;
     } else if (a == "--storage") {
@@ -214,6 +235,8 @@ int main(int argc, char** argv) {
     engine::backend::sdl::BackendOptions bo;
     bo.assetDir = opt.assets;
     bo.screenshotDir = opt.screenshots;
+    if (opt.width > 0) bo.video.width = opt.width, bo.video.height = opt.height;
+    bo.virtualAccelerometer = opt.bench == 0;  // the bench's autoplayer tilts the device itself
     engine::backend::sdl::SdlBackend backend(rt, bo);
     auto root = rt.create(rootName);
     if (!root) {
@@ -221,6 +244,14 @@ int main(int argc, char** argv) {
       return 2;
     }
     rt.stage().addChild(root);
+#ifdef COOKING_WITH_AUTOPLAY
+    if (opt.bench > 0) return app::runBench(rt, backend, opt.bench);
+#else
+    if (opt.bench > 0) {
+      std::fprintf(stderr, "cooking: this build has no autoplayer\n");
+      return 2;
+    }
+#endif
     return backend.run();
   }
 

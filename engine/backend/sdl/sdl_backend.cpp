@@ -143,7 +143,8 @@ SdlBackend::SdlBackend(Runtime& runtime, BackendOptions options)
   runtime_.accelerometer().setSupported(true);
   log::debug(sensor_ ? "[Accelerometer] device sensor"
                      : "[Accelerometer] virtual (arrows, space, drag)");
-  turnHook_ = runtime_.addTurnHook([this] { feedAccelerometer(); });
+  if (options_.virtualAccelerometer)
+    turnHook_ = runtime_.addTurnHook([this] { feedAccelerometer(); });
   runtime_.setRenderHook([this] { present(); });
   runtime_.setKeyDefault([this](events::Key key) {
     if (key == events::Key::Back) requestQuit();
@@ -346,7 +347,7 @@ void SdlBackend::present() {
   // A frame whose art is still being made is not shown: the window keeps the last picture (the
   // curtain, as a screen is built behind it) for up to a few frames, then the art is made now.
   if (view_->artPending() > 0) {
-    const double now = runtime_.now();
+    const double now = double(SDL_GetTicks64());  // real time, also under a virtual clock
     if (artWaitSince_ < 0) artWaitSince_ = now;
     // The first frame has no picture to keep: it waits for nothing.
     if (presented_ > 0 && now - artWaitSince_ < kArtWaitMs) {
@@ -379,7 +380,7 @@ void SdlBackend::show(const DrawList& list, int width, int height) {
   view_->canvas().endFrame();
   lastPrint_ = print;
   repaint_ = false;
-  ++presented_;
+  if (++presented_ == 1) log::debug("[Render] first frame shown");
 }
 
 std::string SdlBackend::saveScreenshot(const std::string& path) {

@@ -62,6 +62,9 @@ struct BackendOptions {
   VideoOptions video;
   std::string assetDir;       ///< the build's asset folder (fonts, art, symbols.json)
   std::string screenshotDir;  ///< where the screenshot key saves PNGs ("." by default)
+  /// Without a sensor, the arrow keys and drags feed the accelerometer; off when something else
+  /// (the autoplayer of the bench) feeds it.
+  bool virtualAccelerometer = true;
 };
 
 class SdlBackend {
@@ -127,7 +130,7 @@ class SdlBackend {
   bool repaint_ = true;  ///< the window's picture is lost or stale: draw the next frame
   uint64_t presented_ = 0;
   uint64_t skipped_ = 0;
-  double artWaitSince_ = -1;  ///< when frames began to wait for art made ahead
+  double artWaitSince_ = -1;  ///< when frames began to wait for art made ahead (SDL ticks)
   SDL_Cursor* handCursor_ = nullptr;
   bool showingHand_ = false;
 };
