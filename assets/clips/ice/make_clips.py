@@ -207,10 +207,12 @@ def level2():
             guide.append((f, "ice/cut_guide", "arrow_mc", {"x": gx, "y": 80, "alpha": 1}, False))
     cheese.layer(guide)
     cheese.script(1, "stop")
-    # Seven frames move on by themselves 200 ms after they are reached; the step screen runs that
-    # timer (frame scripts cannot wait), every other frame holds.
+    # Every frame holds; seven of them move on by themselves 200 ms after they are reached (the
+    # piece's own timer, started by the call).
     for f in range(2, 26):
         cheese.script(f, "stop")
+        if f in (2, 4, 7, 9, 10, 16, 19):
+            cheese.script(f, {"call": "selfAdvance", "on": "self"})
     knife = Clip("ice.knife", 2)
     knife.layer([(1, "ice/knife", None, {"rotation": 0}, False),
                  (2, "ice/knife", None, {"rotation": -10, "scaleX": 1.05, "scaleY": 1.05}, False)])

@@ -1,0 +1,15 @@
+#include "game/ice/ice.h"
+
+#include "engine/assets/class_registry.h"
+#include "game/ice/level2.h"
+#include "game/kit/Station.h"
+
+namespace game::ice {
+
+void registerClasses(engine::assets::ClassRegistry& registry) {
+  kit::registerKitClasses(registry);
+  registry.add<Piece>("ice.cheese");
+  registry.add<level2>("ice.level2");
+}
+
+}  // namespace game::ice
