@@ -91,6 +91,57 @@ class IceFixture : public shell_test::ShellFixture {
     rt.pointerUp(x, y);
     rt.turn();
   }
+  // --- stations
+  std::shared_ptr<Clip> bowl(const char* name = "bowl") const { return child(name); }
+  std::shared_ptr<Clip> item(int n) const { return child("item" + std::to_string(n)); }
+  int frame(const char* name = "bowl") const { return bowl(name)->currentFrame().number(); }
+  bool offered(const DisplayObject& o) const {
+    return o.hasEventListener(engine::events::MOUSE_DOWN) && o.handCursor();
+  }
+  bool waitOffer(int n, double maxMs = 15000) {
+    return until([&] { return offered(*item(n)); }, maxMs);
+  }
+  std::pair<double, double> hitCentre(const char* bowlName = "bowl") const {
+    return centre(*bowl(bowlName)->getChildByName("bowlhit"));
+  }
+  /// Down on `from`, a few moves, up at `to`.
+  void dragTo(std::pair<double, double> from, std::pair<double, double> to, int steps = 5) {
+    rt.pointerDown(from.first, from.second);
+    rt.turn();
+    for (int i = 1; i <= steps; ++i) {
+      rt.pointerMove(from.first + (to.first - from.first) * i / steps,
+                     from.second + (to.second - from.second) * i / steps);
+      advance(34);
+    }
+    rt.pointerUp(to.first, to.second);
+    rt.turn();
+  }
+  void dropItem(int n, const char* bowlName = "bowl") { dragTo(centre(*item(n)), hitCentre(bowlName)); }
+  void reading(double x, double y = 0, double z = 1) {
+    rt.accel(x, y, z);
+    rt.turn();
+  }
+  bool waitStopped(const char* name = "bowl") {
+    advance(40);
+    return until([&] { return !bowl(name)->isPlaying(); });
+  }
+  /// Offer, drop and tilt item `n`, up to its segment's stop frame.
+  void tiltPour(int n, const char* bowlName = "bowl") {
+    ASSERT_TRUE(waitOffer(n)) << "item " << n << " never offered" << tail();
+    dropItem(n, bowlName);
+    reading(0.5);
+    advance(1100);
+    ASSERT_TRUE(waitStopped(bowlName));
+  }
+  /// Holds a finger on an empty spot of the stage until the bowl reaches `endFrame`.
+  void holdToMix(int endFrame) {
+    advance(150);
+    rt.pointerDown(900, 150);
+    rt.turn();
+    ASSERT_TRUE(until([&] { return frame() >= endFrame; }, 5000)) << "frame " << frame();
+    rt.pointerUp(900, 150);
+    rt.turn();
+  }
   /// How often the effect `id` was played.
   size_t plays(const std::string& id) const {
     size_t n = 0;
