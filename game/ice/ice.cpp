@@ -4,6 +4,7 @@
 #include "game/ice/level2.h"
 #include "game/ice/level4.h"
 #include "game/ice/level6.h"
+#include "game/ice/level8.h"
 #include "game/kit/Station.h"
 
 namespace game::ice {
@@ -15,6 +16,7 @@ void registerClasses(engine::assets::ClassRegistry& registry) {
   registry.add<level4>("ice.level4");
   registry.add<level5>("ice.level5");
   registry.add<level6>("ice.level6");
+  registry.add<level8>("ice.level8");
 }
 
 }  // namespace game::ice
