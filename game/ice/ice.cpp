@@ -2,6 +2,7 @@
 
 #include "engine/assets/class_registry.h"
 #include "game/ice/level2.h"
+#include "game/ice/level3.h"
 #include "game/ice/level4.h"
 #include "game/ice/level6.h"
 #include "game/ice/level8.h"
@@ -13,6 +14,7 @@ void registerClasses(engine::assets::ClassRegistry& registry) {
   kit::registerKitClasses(registry);
   registry.add<Piece>("ice.cheese");
   registry.add<level2>("ice.level2");
+  registry.add<level3>("ice.level3");
   registry.add<level4>("ice.level4");
   registry.add<level5>("ice.level5");
   registry.add<level6>("ice.level6");

@@ -1,0 +1,41 @@
+// Ice step 3: two bowls. The first takes a tilt-pour and a drop-in, then the finger mixes it;
+// the bowl and its goods fade away, the second bowl slides in and takes one more tilt-pour; at
+// the end both leave and a closing picture shows the first bowl again with four goods.
+#pragma once
+
+#include "game/kit/Station.h"
+
+namespace game::ice {
+
+class level3 : public kit::Station {
+ public:
+  level3();
+  void repeatfun1() override;
+  static kit::StationParams params();
+
+  static constexpr int kMixEndFrame = 50;
+  static constexpr int kClosingFrame = 52;
+  static constexpr double kClosingMs = 4000;
+  static constexpr engine::display::Point kItem5At{777, 556};
+  static constexpr engine::display::Point kItem6At{797, 588};
+  static constexpr engine::display::Point kBowl1At{504, 579};
+
+  /// The first bowl, whatever it is called at the moment.
+  std::shared_ptr<engine::display::Clip> firstBowl() const;
+  /// The second bowl.
+  std::shared_ptr<engine::display::Clip> secondBowl() const;
+
+ protected:
+  void startfun() override;
+
+ private:
+  void changeBowls();
+  void closing();
+  /// Item 6 released over the hidden first bowl's area: parked beside the first bowl, it still
+  /// pours into the second.
+  void item6Up(engine::events::Event& e);
+  engine::events::Connection item6Up_;
+  bool changed_ = false;
+};
+
+}  // namespace game::ice
