@@ -6,6 +6,7 @@
 #include "game/ice/level4.h"
 #include "game/ice/level6.h"
 #include "game/ice/level8.h"
+#include "game/ice/level9.h"
 #include "game/kit/Station.h"
 
 namespace game::ice {
@@ -19,6 +20,7 @@ void registerClasses(engine::assets::ClassRegistry& registry) {
   registry.add<level5>("ice.level5");
   registry.add<level6>("ice.level6");
   registry.add<level8>("ice.level8");
+  registry.add<level9>("ice.level9");
 }
 
 }  // namespace game::ice
