@@ -29,9 +29,6 @@
 #ifdef COOKING_WITH_RECIPES
 #include "game/recipes/recipes.h"
 #endif
-#ifdef COOKING_WITH_ICE
-#include "game/ice/ice.h"
-#endif
 #ifdef COOKING_WITH_AUTOPLAY
 #include "app/bench_mode.h"
 #include "tools/autoplay/autoplay.h"
@@ -216,9 +213,6 @@ int main(int argc, char** argv) {
 #endif
 #ifdef COOKING_WITH_RECIPES
   game::recipes::registerAll(rt.classes());
-#endif
-#ifdef COOKING_WITH_ICE
-  game::ice::registerClasses(rt.classes());
 #endif
   // Frame scripts' sounds are logged until the sound manager takes the hook over.
   rt.setSoundHook([](std::string_view id) { engine::log::event("sound", {{"id", id}}); });

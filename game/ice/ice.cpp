@@ -1,6 +1,7 @@
 #include "game/ice/ice.h"
 
 #include "engine/assets/class_registry.h"
+#include "game/ice/level1.h"
 #include "game/ice/level2.h"
 #include "game/ice/level3.h"
 #include "game/ice/level4.h"
@@ -14,6 +15,7 @@ namespace game::ice {
 void registerClasses(engine::assets::ClassRegistry& registry) {
   kit::registerKitClasses(registry);
   registry.add<Piece>("ice.cheese");
+  registry.add<level1>("ice.level1");
   registry.add<level2>("ice.level2");
   registry.add<level3>("ice.level3");
   registry.add<level4>("ice.level4");

@@ -4,9 +4,7 @@
 
 #include "engine/display/stage.h"
 #include "engine/log/log.h"
-#include "engine/runtime/runtime.h"
 #include "game/localization/caption_clips.h"
-#include "game/shell/Mainclass.h"
 
 namespace game::ice {
 
@@ -54,12 +52,8 @@ bool level2::doneFrame(int frame) {
   return frame == 4 || frame == 19 || frame == 25;
 }
 
-level2::level2() : Clip("ice.level2") {
+level2::level2() : StepScreen("ice.level2") {
   if (auto g = guide()) g->setVisible(false);
-  if (auto h = getChildByName("hand_mc")) {
-    h->setVisible(false);
-    h->setMouseEnabled(false);
-  }
   if (auto t = getChildByName("try_mc")) {
     t->setVisible(false);
     t->setMouseEnabled(false);
@@ -78,20 +72,16 @@ std::shared_ptr<DisplayObject> level2::guide() const {
   return p ? p->getChildByName("arrow_mc") : nullptr;
 }
 
-void level2::playSound(const char* id) {
-  if (auto* root = shell::Mainclass::of(*this)) root->playSound(id);
-}
-
 void level2::addCaption() {
   auto t = std::dynamic_pointer_cast<engine::display::Container>(getChildByName("try_mc"));
-  auto* root = shell::Mainclass::of(*this);
-  if (!t || !root || t->getChildByName("caption")) return;
-  std::weak_ptr<DisplayObject> weakRoot = root->weak_from_this();
+  if (!t || !host() || t->getChildByName("caption")) return;
+  std::weak_ptr<DisplayObject> self = weak_from_this();
   const localization::LocTx locTx =
-      [weakRoot](const std::shared_ptr<engine::display::TextField>& field, std::string_view id,
-                 int lines, bool vertical, std::string_view mode) {
-        auto r = std::dynamic_pointer_cast<shell::Mainclass>(weakRoot.lock());
-        if (r && r->locTx && field) r->locTx(*field, id, lines, vertical, mode);
+      [self](const std::shared_ptr<engine::display::TextField>& field, std::string_view id,
+             int lines, bool vertical, std::string_view mode) {
+        auto screen = self.lock();
+        kit::Host* h = screen ? kit::hostOf(*screen) : nullptr;
+        if (h && field) h->fillText(*field, id, lines, vertical, mode);
       };
   auto caption =
       localization::makeCaptionClip(localization::CaptionClip::TryAgain, locTx, 300, 90, 40);
@@ -104,11 +94,7 @@ void level2::table2Fun() {
   auto k = knife();
   if (!k) return;
   addCaption();
-  if (auto h = getChildByName("hand_mc")) {
-    h->setPosition(k->x(), k->y() + 200);
-    h->setVisible(true);
-    raiseToTop(*h);
-  }
+  hintAt({k->x(), k->y() + 200});
   k->setHandCursor(true);
   k->addEventListener(ev::MOUSE_DOWN, this, &level2::dragKnifeFun);
   engine::log::event("board", {{"op", "knife offered"}});
@@ -120,16 +106,13 @@ void level2::dragKnifeFun(ev::Event&) {
   k->removeEventListener(ev::MOUSE_DOWN, this, &level2::dragKnifeFun);
   if (auto g = guide()) g->setVisible(true);
   if (k->currentFrame().number() != 1) return;
-  if (auto h = getChildByName("hand_mc")) h->setVisible(false);
+  hideHint();
   raiseToTop(*k);
   k->gotoAndStop(Frame(2));
   // In hand, presses pass through the knife to the board below.
   k->setMouseEnabled(false);
   k->setMouseChildren(false);
-  if (auto* st = stage()) {
-    knifeMove_ = st->on(
-        ev::MOUSE_MOVE, [this](ev::Event& e) { movefun(e); }, {}, guard());
-  }
+  if (auto* st = stage()) knifeMove_ = listen(*st, ev::MOUSE_MOVE, [this](ev::Event& e) { movefun(e); });
   setTimeout(100, [this] { table11Fun(); });
   engine::log::event("board", {{"op", "knife taken"}});
 }
@@ -146,12 +129,9 @@ void level2::table11Fun() {
   if (auto g = guide()) g->setVisible(true);
   if (auto k = knife()) k->setVisible(true);
   setHandCursor(true);
-  boardDown_ = on(
-      ev::MOUSE_DOWN, [this](ev::Event& e) { cutDownFun(e); }, {}, guard());
-  boardUp_ = on(
-      ev::MOUSE_UP, [this](ev::Event& e) { cutFun(e); }, {}, guard());
-  boardTick_ = on(
-      ev::ENTER_FRAME, [this](ev::Event& e) { timeFun(e); }, {}, guard());
+  boardDown_ = listen(*this, ev::MOUSE_DOWN, [this](ev::Event& e) { cutDownFun(e); });
+  boardUp_ = listen(*this, ev::MOUSE_UP, [this](ev::Event& e) { cutFun(e); });
+  boardTick_ = listen(*this, ev::ENTER_FRAME, [this](ev::Event& e) { timeFun(e); });
   engine::log::event("board", {{"op", "armed"}, {"frame", piece() ? piece()->currentFrame().number() : 0}});
 }
 
@@ -176,9 +156,7 @@ void level2::cutFun(ev::Event&) {
       t->setAlpha(1);
       t->setVisible(true);
       raiseToTop(*t);
-      engine::Runtime::current().tweens().to(
-          t, 1, {{Prop::Alpha, 0}, {Prop::Y, kTryY - kTryRise}},
-          {.onComplete = [this] { removeFun(); }, .guard = guard()});
+      tween(t, 1, {{Prop::Alpha, 0}, {Prop::Y, kTryY - kTryRise}}, [this] { removeFun(); });
     }
     engine::log::event("board", {{"op", "short press"}});
   } else {
@@ -216,19 +194,15 @@ void level2::checkDone() {
 void level2::nextfun() {
   auto p = piece();
   if (!p) return;
-  engine::Runtime::current().tweens().to(p, 1, {{Prop::X, p->x() + kSlideOut}},
-                                         {.onComplete = [this] { nextfun1(); }, .guard = guard()});
+  tween(p, 1, {{Prop::X, p->x() + kSlideOut}}, [this] { nextfun1(); });
 }
 
 void level2::nextfun1() {
   auto p = piece();
   if (!p) return;
   if (count >= 3) {
-    if (!handedOver_) {
-      handedOver_ = true;
-      if (auto* root = shell::Mainclass::of(*this)) root->handOverAfter(800, *this);
-      engine::log::event("board", {{"op", "finished"}});
-    }
+    if (!handOverScheduled()) engine::log::event("board", {{"op", "finished"}});
+    handOver(800);
     if (auto k = knife()) {
       k->setHandCursor(false);
       k->setVisible(false);
@@ -241,8 +215,7 @@ void level2::nextfun1() {
   p->gotoAndStop(Frame(f == 5 && mycount <= 2 ? 1 : f + 1));
   if (auto g = guide()) g->setVisible(false);
   p->setPosition(kPieceInX, kPieceY);
-  engine::Runtime::current().tweens().to(p, 1, {{Prop::X, kPieceHomeX}, {Prop::Y, kPieceY}},
-                                         {.onComplete = [this] { table11Fun(); }, .guard = guard()});
+  tween(p, 1, {{Prop::X, kPieceHomeX}, {Prop::Y, kPieceY}}, [this] { table11Fun(); });
 }
 
 }  // namespace game::ice

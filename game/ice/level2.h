@@ -8,6 +8,7 @@
 
 #include "engine/display/clip.h"
 #include "engine/events/event_dispatcher.h"
+#include "game/kit/step_screen.h"
 
 namespace game::ice {
 
@@ -24,7 +25,7 @@ class Piece : public engine::display::Clip {
   void arrived();
 };
 
-class level2 : public engine::display::Clip {
+class level2 : public kit::StepScreen {
  public:
   level2();
 
@@ -56,7 +57,6 @@ class level2 : public engine::display::Clip {
   /// Ends the piece when it stands at a done frame: after a release, and after a move of the
   /// piece by itself (which no release sees).
   void checkDone();
-  void playSound(const char* id);
   void addCaption();
 
   std::shared_ptr<engine::display::Clip> piece() const;
@@ -64,7 +64,6 @@ class level2 : public engine::display::Clip {
   std::shared_ptr<engine::display::DisplayObject> guide() const;
 
   engine::events::Connection boardDown_, boardUp_, boardTick_, knifeMove_;
-  bool handedOver_ = false;
 };
 
 }  // namespace game::ice

@@ -139,9 +139,9 @@ void level3::changeBowls() {
   engine::log::event("station", {{"op", "bowls changed"}});
   if (auto sixth = item(6)) {
     raiseToTop(*sixth);
-    flyTo(sixth, kItem6At.x, kItem6At.y, params_.entrySeconds, [this] { startfun(); });
+    flyTo(sixth, {kItem6At.x, kItem6At.y}, params_.entrySeconds, [this] { startfun(); });
   }
-  flyTo(second, kBowl1At.x, kBowl1At.y, params_.entrySeconds, {});
+  flyTo(second, {kBowl1At.x, kBowl1At.y}, params_.entrySeconds, {});
 }
 
 void level3::closing() {
@@ -150,10 +150,10 @@ void level3::closing() {
     raiseToTop(*s);
   }
   if (auto sh = shadowOf(6)) sh->setVisible(true);
-  if (auto second = secondBowl()) flyTo(second, kBowl1At.x, -220, params_.entrySeconds, {});
+  if (auto second = secondBowl()) flyTo(second, {kBowl1At.x, -220}, params_.entrySeconds, {});
   auto sixth = item(6);
   if (!sixth) return;
-  flyTo(sixth, kItem6At.x, -211, params_.entrySeconds, [this] {
+  flyTo(sixth, {kItem6At.x, -211}, params_.entrySeconds, [this] {
     auto& tweens = engine::Runtime::current().tweens();
     for (int n = 1; n <= 4; ++n) {
       auto it = item(n);

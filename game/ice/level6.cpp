@@ -2,7 +2,6 @@
 
 #include "engine/log/log.h"
 #include "engine/runtime/runtime.h"
-#include "game/shell/Mainclass.h"
 
 namespace game::ice {
 
@@ -84,8 +83,7 @@ void level6::repeatfun1() {
                                           auto fruit = item(5);
                                           if (!fruit) return;
                                           raiseToTop(*fruit);
-                                          flyTo(fruit, itemSpec(5).offer.x, itemSpec(5).offer.y,
-                                                params_.entrySeconds, [this] {
+                                          flyTo(fruit, itemSpec(5).offer, params_.entrySeconds, [this] {
                                                   if (auto s = blocker()) s->setVisible(false);
                                                   nxtVar = 5;
                                                   startfun();
@@ -102,9 +100,9 @@ void level6::repeatfun1() {
 void level6::mixEnd() {
   if (mixEnded_) return;
   mixEnded_ = true;
-  if (auto* root = mainRoot()) {
-    root->setButtonMode(false);
-    root->lev = kNextLev;
+  if (auto* h = host()) {
+    h->setPageHandCursor(false);
+    h->setStepNumber(kNextLev);
   }
   overlayHide();
   stopCommon();

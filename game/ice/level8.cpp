@@ -3,8 +3,6 @@
 #include "engine/display/instance_name.h"
 #include "engine/display/stage.h"
 #include "engine/log/log.h"
-#include "engine/runtime/runtime.h"
-#include "game/shell/Mainclass.h"
 
 namespace game::ice {
 
@@ -29,12 +27,7 @@ constexpr int kSelfFill[] = {280, 105, 196, 280};
 
 }  // namespace
 
-level8::level8() : Clip("ice.level8") {
-  block(false);
-  if (auto h = getChildByName("hand_mc")) {
-    h->setVisible(false);
-    h->setMouseEnabled(false);
-  }
+level8::level8() : StepScreen("ice.level8") {
   dummy_mc.reset();
   acc = ev::Accelerometer::create();
   isSupported = ev::Accelerometer::isSupported();
@@ -68,67 +61,22 @@ std::shared_ptr<DisplayObject> level8::shadowOf(int n) const {
   auto it = item(n);
   return it ? it->getChildByName("shadow" + std::to_string(n)) : nullptr;
 }
-shell::Mainclass* level8::mainRoot() {
-  return shell::Mainclass::of(*this);
-}
-
-void level8::handAt(Point at) {
-  auto h = getChildByName("hand_mc");
-  if (!h) return;
-  h->setVisible(true);
-  raiseToTop(*h);
-  h->setPosition(at.x, at.y);
-}
-void level8::handHide() {
-  if (auto h = getChildByName("hand_mc")) h->setVisible(false);
-}
-void level8::block(bool on) {
-  auto s = getChildByName("stop_mc");
-  if (!s) return;
-  s->setVisible(on);
-  if (on) raiseToTop(*s);
-}
-
 void level8::arm(const std::shared_ptr<Clip>& it) {
   it->setHandCursor(true);
   it->addEventListener(ev::MOUSE_DOWN, this, &level8::itemfun1);
-  if (auto* root = mainRoot()) {
-    it->addEventListener(ev::MOUSE_OVER, root, &shell::Mainclass::overFun);
-    it->addEventListener(ev::MOUSE_OUT, root, &shell::Mainclass::outFun);
-  }
-}
-void level8::disarm(const std::shared_ptr<Clip>& it) {
-  it->setHandCursor(false);
-  it->setFilters({});
-  it->removeEventListener(ev::MOUSE_DOWN, this, &level8::itemfun1);
-  if (auto* root = mainRoot()) {
-    it->removeEventListener(ev::MOUSE_OVER, root, &shell::Mainclass::overFun);
-    it->removeEventListener(ev::MOUSE_OUT, root, &shell::Mainclass::outFun);
-  }
+  addGlow(*it);
 }
 
 void level8::overlayShow(int frame) {
-  auto* root = mainRoot();
-  auto overlay = root ? root->findAs<Clip>("dis_screen") : nullptr;
-  if (!overlay) return;
-  overlay->gotoAndStop(Frame(frame));
-  overlay->setVisible(true);
-  if (auto pl = overlay->findAs<Clip>("dis.pl")) pl->gotoAndPlay(Frame(2));
+  showOverlay("dis_screen", frame, "dis.pl");
 }
 void level8::overlayHide() {
-  auto* root = mainRoot();
-  if (auto overlay = root ? root->findAs<Clip>("dis_screen") : nullptr) overlay->setVisible(false);
+  hideOverlay("dis_screen");
 }
 
 void level8::stopGestures() {
   gestureAcc_.disconnect();
   gestureTap_.disconnect();
-}
-
-void level8::slide(const std::shared_ptr<DisplayObject>& obj, Point to, double seconds,
-                   std::function<void()> done) {
-  engine::Runtime::current().tweens().to(obj, seconds, {{Prop::X, to.x}, {Prop::Y, to.y}},
-                                         {.onComplete = std::move(done), .guard = guard()});
 }
 
 bool level8::meets(const DisplayObject& a, const DisplayObject& b) {
@@ -144,13 +92,13 @@ void level8::tweef() {
   auto it = item(1);
   if (!it) return;
   raiseToTop(*it);
-  slide(it, kOffer, 0.5, [this] { startfun(); });
+  flyTo(it, kOffer, 0.5, [this] { startfun(); });
 }
 
 void level8::startfun() {
   auto it = item(nxtVar);
   if (!it) return;
-  handAt({it->x(), it->y() - 100});
+  hintAt({it->x(), it->y() - 100});
   arm(it);
   engine::log::event("mould", {{"op", "offer"}, {"item", nxtVar}});
 }
@@ -162,12 +110,8 @@ void level8::itemfun1(ev::Event& e) {
   const int n = engine::display::instanceNumber(it->name(), "item");
   if (n >= kFirstStick) {
     // A stick: from the tray of sticks into a slot.
-    it->setFilters({});
-    if (auto* root = mainRoot()) {
-      it->removeEventListener(ev::MOUSE_OVER, root, &shell::Mainclass::overFun);
-      it->removeEventListener(ev::MOUSE_OUT, root, &shell::Mainclass::outFun);
-    }
-    if (auto t = tray()) handAt({t->x(), t->y() - 200});
+    dropGlow(*it);
+    if (auto t = tray()) hintAt({t->x(), t->y() - 200});
     if (dummy_mc) return;
     if (auto s = sticks()) raiseToTop(*s);
     it->removeEventListener(ev::MOUSE_DOWN, this, &level8::itemfun1);
@@ -181,12 +125,8 @@ void level8::itemfun1(ev::Event& e) {
   posX = it->x();
   posY = it->y();
   str = n;
-  it->setFilters({});
-  if (auto* root = mainRoot()) {
-    it->removeEventListener(ev::MOUSE_OVER, root, &shell::Mainclass::overFun);
-    it->removeEventListener(ev::MOUSE_OUT, root, &shell::Mainclass::outFun);
-  }
-  handAt(kSlotHints[nxtVar1 >= 2 ? 1 : 0]);
+  dropGlow(*it);
+  hintAt(kSlotHints[nxtVar1 >= 2 ? 1 : 0]);
   if (dummy_mc) return;
   if (auto sh = shadowOf(str)) sh->setVisible(false);
   dummy_mc = it;
@@ -206,7 +146,7 @@ void level8::itemfuns1(ev::Event&) {
   if (!meets(*it, *t)) {
     dummy_mc.reset();
     engine::log::event("mould", {{"op", "miss"}, {"item", str}});
-    slide(it, kOffer, 1, [this] {
+    flyTo(it, kOffer, 1, [this] {
       auto back = item(str);
       if (!back) return;
       raiseToTop(*back);
@@ -215,23 +155,19 @@ void level8::itemfuns1(ev::Event&) {
     });
     return;
   }
-  handHide();
+  hideHint();
   overlayShow(1);
   it->setPosition(t->x() + kPourSpot.x, t->y() + kPourSpot.y);
   it->setRotation(0);
   engine::log::event("mould", {{"op", "hit"}, {"item", str}});
   if (isSupported) {
-    gestureAcc_ = acc->on(
-        ev::UPDATE, [this](ev::Event& e) { updateHandler(e); }, {}, guard());
+    gestureAcc_ = listen(*acc, ev::UPDATE, [this](ev::Event& e) { updateHandler(e); });
   } else if (auto* st = stage()) {
     // No readings on this device: a tap on the stage stands for the tilt.
-    gestureTap_ = st->on(
-        ev::MOUSE_DOWN,
-        [this](ev::Event&) {
-          ev::AccelerometerEvent reading((kTiltLow + kTiltHigh) / 2, 0, 1);
-          updateHandler(reading);
-        },
-        {}, guard());
+    gestureTap_ = listen(*st, ev::MOUSE_DOWN, [this](ev::Event&) {
+      ev::AccelerometerEvent reading((kTiltLow + kTiltHigh) / 2, 0, 1);
+      updateHandler(reading);
+    });
   }
 }
 
@@ -239,18 +175,16 @@ void level8::updateHandler(ev::Event& e) {
   auto* a = dynamic_cast<ev::AccelerometerEvent*>(&e);
   if (!a || !dummy_mc) return;
   const double x = a->accelerationX;
-  auto& tweens = engine::Runtime::current().tweens();
   if (x > kTiltLow && x < kTiltHigh && !accVar) {
     accVar = true;
     overlayHide();
-    tweens.to(dummy_mc, 1, {{Prop::Rotation, kPourAngle}},
-              {.onComplete = [this] { rotafun(); }, .guard = guard()});
+    tween(dummy_mc, 1, {{Prop::Rotation, kPourAngle}}, [this] { rotafun(); });
   } else if (x < kUndoBelow && accVar) {
     // Tilted back before the turn ended: upright again where it is parked; the slot is untouched.
     accVar = false;
     dummy_mc->setVisible(true);
     raiseToTop(*dummy_mc);
-    tweens.to(dummy_mc, 1, {{Prop::Rotation, 0}}, {.guard = guard()});
+    tween(dummy_mc, 1, {{Prop::Rotation, 0}});
     overlayShow(1);
   }
 }
@@ -287,14 +221,14 @@ void level8::tweenfun() {
   it->setHandCursor(false);
   engine::log::event("mould", {{"op", "layer"}, {"item", str},
                                {"frame", slot(nxtVar1) ? slot(nxtVar1)->currentFrame().number() : 0}});
-  slide(it, kOffer, 1, [this] { repeatfun1(); });
+  flyTo(it, kOffer, 1, [this] { repeatfun1(); });
 }
 
 void level8::repeatfun1() {
   const int used = str;
   block(true);
   if (auto it = item(used)) {
-    slide(it, kOffRight, 0.5, [this, used] {
+    flyTo(it, kOffRight, 0.5, [this, used] {
       ++nxtVar;
       if (used == 4 || used == kLiquids) ++nxtVar1;
       auto next = item(nxtVar);
@@ -304,7 +238,7 @@ void level8::repeatfun1() {
           if (auto s = slot(k)) s->gotoAndPlay(Frame(kSelfFill[k - 3]));
         if (auto s = sticks()) {
           raiseToTop(*s);
-          slide(s, kSticksAt, 0.5, [this] {
+          flyTo(s, kSticksAt, 0.5, [this] {
             block(false);
             startfun1();
           });
@@ -313,7 +247,7 @@ void level8::repeatfun1() {
       }
       if (!next) return;
       raiseToTop(*next);
-      slide(next, kOffer, 0.5, [this] {
+      flyTo(next, kOffer, 0.5, [this] {
         block(false);
         startfun();
       });
@@ -327,7 +261,7 @@ void level8::repeatfun1() {
 // ---------------------------------------------------------------- the sticks
 
 void level8::startfun1() {
-  if (auto s = sticks()) handAt({s->x(), s->y() - 100});
+  if (auto s = sticks()) hintAt({s->x(), s->y() - 100});
   for (int n = kFirstStick; n < kFirstStick + kSticks; ++n) {
     auto st = stick(n);
     if (st && st->visible() && st != dummy_mc && !st->hasEventListener(ev::MOUSE_DOWN)) arm(st);
@@ -341,7 +275,7 @@ void level8::stickUp(ev::Event&) {
     auto s = slot(k);
     auto hit = s ? s->getChildByName("hit") : nullptr;
     if (!hit || s->currentFrame().number() == kStickInFrame || !meets(*st, *hit)) continue;
-    handHide();
+    hideHint();
     st->stopDrag();
     st->removeEventListener(ev::MOUSE_UP, this, &level8::stickUp);
     st->setVisible(false);
@@ -350,7 +284,7 @@ void level8::stickUp(ev::Event&) {
     ++itemcnt;
     engine::log::event("mould", {{"op", "stick in"}, {"slot", k}, {"sticks", itemcnt}});
     if (itemcnt == kSticks) {
-      handAt(kFridgeHint);
+      hintAt(kFridgeHint);
       if (auto f = fridge()) {
         f->setHandCursor(true);
         f->addEventListener(ev::MOUSE_DOWN, this, &level8::frifun1);
@@ -372,7 +306,7 @@ void level8::frifun1(ev::Event&) {
   f->gotoAndStop(Frame(2));
   f->setHandCursor(false);
   f->removeEventListener(ev::MOUSE_DOWN, this, &level8::frifun1);
-  handAt({t->x(), t->y() - 80});
+  hintAt({t->x(), t->y() - 80});
   t->setHandCursor(true);
   t->addEventListener(ev::MOUSE_DOWN, this, &level8::itemfun2);
   engine::log::event("mould", {{"op", "fridge open"}});
@@ -381,7 +315,7 @@ void level8::frifun1(ev::Event&) {
 void level8::itemfun2(ev::Event&) {
   auto t = tray();
   if (!t) return;
-  handAt(kInsideHint);
+  hintAt(kInsideHint);
   if (dummy_mc) return;
   dummy_mc = t;
   t->startDrag(true);
@@ -401,7 +335,7 @@ void level8::itemfuns2(ev::Event&) {
   t->setHandCursor(false);
   t->removeEventListener(ev::MOUSE_UP, this, &level8::itemfuns2);
   dummy_mc.reset();
-  handAt(kDoorHint);
+  hintAt(kDoorHint);
   hit->setHandCursor(true);
   hit->addEventListener(ev::MOUSE_DOWN, this, &level8::frifun2);
   engine::log::event("mould", {{"op", "tray inside"}});
@@ -414,11 +348,9 @@ void level8::frifun2(ev::Event&) {
   f->gotoAndStop(Frame(4));
   hit->setHandCursor(false);
   hit->removeEventListener(ev::MOUSE_DOWN, this, &level8::frifun2);
-  handHide();
+  hideHint();
   engine::log::event("mould", {{"op", "fridge closed"}});
-  if (handedOver_) return;
-  handedOver_ = true;
-  if (auto* root = mainRoot()) root->handOverAfter(1000, *this);
+  handOver(1000);
 }
 
 }  // namespace game::ice

@@ -10,14 +10,11 @@
 #include "engine/display/geometry.h"
 #include "engine/events/accelerometer.h"
 #include "engine/events/event_dispatcher.h"
-
-namespace game::shell {
-class Mainclass;
-}
+#include "game/kit/step_screen.h"
 
 namespace game::ice {
 
-class level8 : public engine::display::Clip {
+class level8 : public kit::StepScreen {
  public:
   level8();
 
@@ -66,21 +63,13 @@ class level8 : public engine::display::Clip {
   std::shared_ptr<engine::display::Clip> sticks() const;
   std::shared_ptr<engine::display::Clip> stick(int n) const;
   std::shared_ptr<engine::display::DisplayObject> shadowOf(int n) const;
-  shell::Mainclass* mainRoot();
-  void handAt(engine::display::Point at);
-  void handHide();
-  void block(bool on);
   void arm(const std::shared_ptr<engine::display::Clip>& it);
-  void disarm(const std::shared_ptr<engine::display::Clip>& it);
   void overlayShow(int frame);
   void overlayHide();
   void stopGestures();
-  void slide(const std::shared_ptr<engine::display::DisplayObject>& obj,
-             engine::display::Point to, double seconds, std::function<void()> done);
   static bool meets(const engine::display::DisplayObject& a, const engine::display::DisplayObject& b);
 
   engine::events::Connection gestureAcc_, gestureTap_;
-  bool handedOver_ = false;
 };
 
 }  // namespace game::ice

@@ -6,11 +6,7 @@
 #include "engine/display/instance_name.h"
 #include "engine/display/stage.h"
 #include "engine/log/log.h"
-#include "engine/runtime/runtime.h"
-#include "game/ads/AdMobAsV3.h"
-#include "game/ads/Chartboost.h"
 #include "game/localization/caption_clips.h"
-#include "game/shell/Mainclass.h"
 
 namespace game::ice {
 
@@ -27,10 +23,6 @@ namespace {
 constexpr double kBiteMinX = 450, kBiteMaxX = 750, kBiteMinY = 400, kBiteMaxY = 550;
 constexpr double kBiteRadius = 40;
 constexpr int kBiteHintFrame = 6;
-
-engine::time::Tweens& tweens() {
-  return engine::Runtime::current().tweens();
-}
 
 /// Paints an opaque disc into a bitmap (pixel coordinates).
 void paintDisc(Bitmap& bitmap, double cx, double cy, double r) {
@@ -52,7 +44,7 @@ bool level9::inBiteArea(double x, double y) {
   return x > kBiteMinX && x < kBiteMaxX && y > kBiteMinY && y < kBiteMaxY;
 }
 
-level9::level9() : Clip("ice.level9") {
+level9::level9() : StepScreen("ice.level9") {
   stop();
   eraserClip_ = std::make_shared<engine::display::Shape>();
   armPanel("panel", kCategories, &level9::clickFunc, false);
@@ -71,15 +63,15 @@ void level9::stageChanged(bool onStage) {
 }
 
 void level9::addCaptions() {
-  auto* root = shell::Mainclass::of(*this);
-  if (!root) return;
+  if (!host()) return;
   captioned_ = true;
-  std::weak_ptr<DisplayObject> weakRoot = root->weak_from_this();
+  std::weak_ptr<DisplayObject> self = weak_from_this();
   const localization::LocTx locTx =
-      [weakRoot](const std::shared_ptr<engine::display::TextField>& field, std::string_view id,
-                 int lines, bool vertical, std::string_view mode) {
-        auto r = std::dynamic_pointer_cast<shell::Mainclass>(weakRoot.lock());
-        if (r && r->locTx && field) r->locTx(*field, id, lines, vertical, mode);
+      [self](const std::shared_ptr<engine::display::TextField>& field, std::string_view id,
+             int lines, bool vertical, std::string_view mode) {
+        auto screen = self.lock();
+        kit::Host* h = screen ? kit::hostOf(*screen) : nullptr;
+        if (h && field) h->fillText(*field, id, lines, vertical, mode);
       };
   using localization::CaptionClip;
   struct Label {
@@ -109,12 +101,8 @@ std::shared_ptr<Clip> level9::layer(const char* name) const {
   return holder ? holder->childAs<Clip>(name) : nullptr;
 }
 
-void level9::playSound(const char* id) {
-  if (auto* root = shell::Mainclass::of(*this)) root->playSound(id);
-}
-
 void level9::slideX(const char* name, double x, double seconds) {
-  if (auto p = getChildByName(name)) tweens().to(p, seconds, {{Prop::X, x}});
+  if (auto p = getChildByName(name)) tween(p, seconds, {{Prop::X, x}});
 }
 
 void level9::armButton(DisplayObject& b, void (level9::*tap)(ev::Event&), bool on) {
@@ -139,8 +127,7 @@ void level9::armPanel(const char* panelName, int buttons, void (level9::*tap)(ev
 
 void level9::strfun() {
   if (auto p = getChildByName("panel")) {
-    tweens().to(p, 1, {{Prop::X, 90}, {Prop::Y, 382}},
-                {.onComplete = [this] { startf(); }, .guard = guard()});
+    tween(p, 1, {{Prop::X, 90}, {Prop::Y, 382}}, [this] { startf(); });
   }
   // Armed at once, though still outside the visible stage until the first option tap.
   if (auto d = getChildByName("done_bt")) armButton(*d, &level9::donefun, !done_);
@@ -154,7 +141,7 @@ void level9::clickFunc(ev::Event& e) {
   auto* b = e.currentTarget<DisplayObject>();
   if (!b || done_) return;
   str = engine::display::instanceNumber(b->name(), "c");
-  if (auto p = getChildByName("panel1")) tweens().to(p, 1, {{Prop::X, 1196}, {Prop::Y, 383}});
+  if (auto p = getChildByName("panel1")) tween(p, 1, {{Prop::X, 1196}, {Prop::Y, 383}});
   fun();
 }
 
@@ -176,7 +163,7 @@ void level9::dragFunc(ev::Event& e) {
     if (auto l = layer("c22")) l->gotoAndStop(Frame(str4));
   }
   engine::log::event("decorate", {{"category", str}, {"option", str4}});
-  if (auto d = getChildByName("done_bt")) tweens().to(d, 1, {{Prop::X, 988}, {Prop::Y, 226}});
+  if (auto d = getChildByName("done_bt")) tween(d, 1, {{Prop::X, 988}, {Prop::Y, 226}});
 }
 
 void level9::donefun(ev::Event&) {
@@ -197,13 +184,7 @@ void level9::donefun(ev::Event&) {
 // ---------------------------------------------------------------- eating
 
 void level9::eatFun() {
-  if (auto* root = shell::Mainclass::of(*this)) {
-    if (auto overlay = root->findAs<Clip>("dis_screen")) {
-      overlay->setVisible(true);
-      overlay->gotoAndStop(Frame(kBiteHintFrame));
-      if (auto dis = overlay->childAs<Clip>("dis")) dis->gotoAndPlay(Frame(2));
-    }
-  }
+  showOverlay("dis_screen", kBiteHintFrame, "dis");
   const int w = engine::display::Stage::kWidth, h = engine::display::Stage::kHeight;
   erasable_ = std::make_shared<Bitmap>(w, h, 0xFFFFFFFF);
   drawn_ = std::make_shared<Bitmap>(w, h, 0x00000000);
@@ -215,8 +196,7 @@ void level9::eatFun() {
     holder->setMask(erasable_);
   }
   if (auto* s = stage()) {
-    biteListener_ = s->on(
-        ev::MOUSE_DOWN, [this](ev::Event& e) { startDrawing(e); }, {}, guard());
+    biteListener_ = listen(*s, ev::MOUSE_DOWN, [this](ev::Event& e) { startDrawing(e); });
   }
 }
 
@@ -240,9 +220,7 @@ bool level9::bite(double stageX, double stageY) {
   cout += 1;
   engine::log::event("bite", {{"count", cout}, {"x", stageX}, {"y", stageY}});
   if (cout < kBites) return true;
-  if (auto* root = shell::Mainclass::of(*this)) {
-    if (auto overlay = root->findAs<DisplayObject>("dis_screen")) overlay->setVisible(false);
-  }
+  hideOverlay("dis_screen");
   biteListener_.disconnect();
   if (auto plate = getChildByName("plate")) plate->setAlpha(0);
   setTimeout(800, [this] { callButtonFun(); });
@@ -259,35 +237,23 @@ void level9::callButtonFun() {
   drawn_.reset();
   eraserClip_->clear();
   biteListener_.disconnect();
-  auto* root = shell::Mainclass::of(*this);
+  auto* root = host();
   if (root) {
-    if (auto more = root->findAs<DisplayObject>("more_btn")) more->setVisible(false);
+    if (auto more = root->pageButton("more_btn")) more->setVisible(false);
   }
   if (plate) plate->setAlpha(1);
   slideX("more_btn", 1070, 2);
   slideX("again_btn", 1065, 2);
-  if (auto z = getChildByName("zenlarkMc")) tweens().to(z, 1, {{Prop::X, 12}, {Prop::Y, 161}});
+  if (auto z = getChildByName("zenlarkMc")) tween(z, 1, {{Prop::X, 12}, {Prop::Y, 161}});
   engine::log::event("endscreen", {{"shown", true}});
   if (auto more = getChildByName("more_btn"); more && root) {
     more->setMouseEnabled(true);
     more->setHandCursor(true);
-    std::weak_ptr<DisplayObject> weakRoot = root->weak_from_this();
-    moreListener_ = more->on(
-        ev::MOUSE_DOWN,
-        [weakRoot](ev::Event& e) {
-          if (auto r = std::dynamic_pointer_cast<shell::Mainclass>(weakRoot.lock()))
-            r->btnLinkHandler(&e);
-        },
-        {}, guard());
+    moreListener_ = listen(*more, ev::MOUSE_DOWN, [this](ev::Event& e) {
+      if (auto* h = host()) h->moreGames(&e);
+    });
   }
-  if (root && root->adMob && root->adMob->isSupported()) {
-    root->chartBoostInterstitial = true;
-    root->adMob->setVisibility(false);
-    if (root->chartBoost &&
-        root->chartBoost->hasInterstitial(game::ads::Chartboost::DEFAULT_LOCATION)) {
-      root->chartBoost->showInterstitial(game::ads::Chartboost::DEFAULT_LOCATION);
-    }
-  }
+  if (root) root->endScreenAdvert();
 }
 
 void level9::againFun1(ev::Event&) {
@@ -295,12 +261,12 @@ void level9::againFun1(ev::Event&) {
   if (againTaken_) return;
   againTaken_ = true;
   if (auto a = getChildByName("again_btn")) armButton(*a, &level9::againFun1, false);
-  auto* root = shell::Mainclass::of(*this);
+  auto* root = host();
   engine::log::event("again", {});
   if (!root) return;
-  if (auto more = root->findAs<DisplayObject>("more_btn")) more->setVisible(true);
-  root->lev = 1;
-  root->gotoAndStop("startpage");
+  if (auto more = root->pageButton("more_btn")) more->setVisible(true);
+  root->setStepNumber(1);
+  root->backToTitle();
 }
 
 }  // namespace game::ice

@@ -9,10 +9,11 @@
 #include "engine/display/clip.h"
 #include "engine/display/shape.h"
 #include "engine/events/event_dispatcher.h"
+#include "game/kit/step_screen.h"
 
 namespace game::ice {
 
-class level9 : public engine::display::Clip {
+class level9 : public kit::StepScreen {
  public:
   level9();
   ~level9() override;
@@ -55,7 +56,6 @@ class level9 : public engine::display::Clip {
   void armPanel(const char* panel, int buttons, void (level9::*tap)(engine::events::Event&),
                 bool on);
   void slideX(const char* name, double x, double seconds);
-  void playSound(const char* id);
   std::shared_ptr<engine::display::Clip> layer(const char* name) const;
 
   bool done_ = false;

@@ -3,12 +3,14 @@
 #include "game/cake/cake.h"
 #include "game/cake1/cake1.h"
 #include "game/cookie/cookie.h"
+#include "game/ice/ice.h"
 
 namespace game::recipes {
 
 const std::vector<Recipe>& all() {
   static const std::vector<Recipe> recipes{
       {"cookie", &cookie::registerClasses},
+      {"ice", &ice::registerClasses},
       {"cake", &cake::registerClasses},
       {"cake1", &cake1::registerClasses},
   };
