@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "../shell/shell_fixture.h"
@@ -79,9 +81,31 @@ class IceFixture : public shell_test::ShellFixture {
     rt.pointerUp(x, y);
     rt.turn();
   }
+  /// Stage bounds of what a finger sees of `o`: its hidden children and a hint hand inside it
+  /// (the basket's) left out.
+  static std::optional<engine::display::Rect> pressable(const DisplayObject& o) {
+    const auto* c = dynamic_cast<const engine::display::Container*>(&o);
+    if (!c || c->children().empty()) return o.getBounds(nullptr);
+    std::optional<engine::display::Rect> all;
+    for (const auto& child : c->children()) {
+      if (!child->visible() || child->name() == "hand_mc") continue;
+      auto b = pressable(*child);
+      if (!b) continue;
+      if (!all) {
+        all = b;
+        continue;
+      }
+      const double x0 = std::min(all->x, b->x), y0 = std::min(all->y, b->y);
+      const double x1 = std::max(all->x + all->width, b->x + b->width);
+      const double y1 = std::max(all->y + all->height, b->y + b->height);
+      all = engine::display::Rect{x0, y0, x1 - x0, y1 - y0};
+    }
+    return all;
+  }
+  /// A tap on the centre of what shows of an object.
   void tapOn(const DisplayObject& o) {
-    auto [x, y] = centre(o);
-    tapAt(x, y);
+    const auto b = pressable(o).value_or(o.getBounds(nullptr));
+    tapAt(b.x + b.width / 2, b.y + b.height / 2);
   }
   /// A press at (x, y) during which exactly `ticks` frame ticks pass.
   void pressFor(double x, double y, int ticks) {

@@ -58,8 +58,12 @@ GROUP_GOODS = ["strawberry", "banana", "apple", "milk", "sugar", "yogurt", "coco
 GROUPS = [(1, 6), (7, 12), (13, 15), (16, 20), (21, 21), (22, 22), (23, 23), (24, 27), (28, 31),
           (32, 35), (36, 36)]
 WRONG_GOOD = "broccoli"  # it37 belongs to no group
-ROWS = [(1, 10), (11, 19), (20, 28), (29, 37)]
-ROW_Y = [166, 314, 462, 610]  # shelf board tops 218, 366, 514, 662, less 52
+# The cookie shop's five boards (tops 190, 316, 442, 568, 694; goods at top - 50), 99 apart from
+# x 321; the top board keeps clear of the sound toggles at its right. Each good has a touch pad.
+ROWS = [(1, 7), (8, 15), (16, 23), (24, 30), (31, 37)]
+ROW_Y = [140, 266, 392, 518, 644]
+SHELF_X0, SHELF_STEP = 321, 99
+SHELF_SCALE = {"milk": 0.86, "vanilla": 0.86, "cocoa": 0.84, "juice": 0.86, "yogurt": 0.86}
 
 
 def good_of(n):
@@ -71,23 +75,29 @@ def good_of(n):
 
 def level1():
     for good in GROUP_GOODS + [WRONG_GOOD]:
-        one_frame("ice.shelf." + good, G + good, scaleX=0.72, scaleY=0.72)
+        k = SHELF_SCALE.get(good, 0.82)
+        c = Clip("ice.shelf." + good, 1)
+        c.place("kit.hitarea", x=0, y=-2, scaleX=0.94, scaleY=1.04)
+        c.place(G + good, scaleX=k, scaleY=k)
+        c.script(1, "stop")
+    # The basket is registered at the left of its mouth; goods lie across x -15 to 165.
     basket = Clip("ice.bucket", 1)
     basket.place("cookie/basket_back")
     for k, good in enumerate(GROUP_GOODS, 1):
-        basket.place("ice.shelf." + good, "item%d" % k, x=-115 + (k - 1) * 23,
+        basket.place("ice.shelf." + good, "item%d" % k, x=-8 + (k - 1) * 16.5,
                      y=-40 - 14 * (k % 2), scaleX=0.58, scaleY=0.58)
     basket.place("cookie/basket_front")
-    basket.place("kit.hand", "hand_mc", x=0, y=-110)
+    # The hand points up at the basket from below: above it, it would stand off the stage's top.
+    basket.place("kit.hand", "hand_mc", x=75, y=96, rotation=180)
     basket.script(1, "stop")
     # the spare basket: no step uses it
     spare = Clip("ice.bucket_spare", 1)
     spare.place("cookie/basket_back")
     for k, good in enumerate(GROUP_GOODS[:5], 1):
-        spare.place("ice.shelf." + good, "item%d" % k, x=-100 + (k - 1) * 50, y=-40,
+        spare.place("ice.shelf." + good, "item%d" % k, x=5 + (k - 1) * 35, y=-40,
                     scaleX=0.6, scaleY=0.6)
     spare.place("cookie/basket_front")
-    spare.place("kit.hand", "hand_mc", x=0, y=-110, visible=False)
+    spare.place("kit.hand", "hand_mc", x=75, y=96, rotation=180, visible=False)
     spare.script(1, "stop")
     objj = Clip("ice.objj", len(GROUP_GOODS))
     objj.layer([(k, G + good, None, {"scaleX": 0.6, "scaleY": 0.6}, False)
@@ -117,8 +127,8 @@ def level1():
     store.layer([(1, "cookie/shop_bg", None, {}, False), (2, "cookie/checkout_bg", None, {}, False)])
     for (first, last), y in zip(ROWS, ROW_Y):
         for i, n in enumerate(range(first, last + 1)):
-            store.place("ice.shelf." + good_of(n), "it%d" % n, first=1, last=1, x=260 + i * 104,
-                        y=y)
+            store.place("ice.shelf." + good_of(n), "it%d" % n, first=1, last=1,
+                        x=SHELF_X0 + i * SHELF_STEP, y=y)
     store.place("ice.scanner", "scaner", first=2, x=560, y=330)
     store.place("ice.paper", "paper", first=2, x=900, y=90)
     store.place("ice.bucket", "bucket", x=-260, y=183)
