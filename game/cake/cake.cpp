@@ -5,6 +5,7 @@
 #include "game/cake/level1.h"
 #include "game/cake/level2.h"
 #include "game/cake/level3.h"
+#include "game/cake/level4.h"
 #include "game/kit/Station.h"
 
 namespace game::cake {
@@ -15,6 +16,7 @@ void registerClasses(engine::assets::ClassRegistry& registry) {
   registry.add<level1>("cake.level1");
   registry.add<level2>("cake.level2");
   registry.add<level3>("cake.level3");
+  registry.add<level4>("cake.level4");
 }
 
 }  // namespace game::cake

@@ -282,6 +282,23 @@ def mixer():
     d.add(blob(d, [rr(-110, -270, 220, 120, 50), rr(40, -320, 90, 80, 30)], "tomato"))
     d.add(highlight(-50, -246, 40, 8, 0.45))
     d.save("cake/mixer")
+    # the beaters that click onto the mixer, centred
+    d = centred(140, 200)
+    d.add(shadow(d, 0, 90, 50, 8))
+    for x in (-22, 22):
+        d.add(rect(d, x - 7, -90, 14, 110, 7, "steel", sw=3))
+        d.add(el("path", d="M%d 20 Q%d 80 %d 80 Q%d 80 %d 20" % (x - 24, x - 24, x, x + 24, x + 24),
+                 fill="none", stroke=col("steel", "dark"), stroke_width=9))
+        d.add(el("path", d="M%d 20 Q%d 80 %d 80 Q%d 80 %d 20" % (x - 24, x - 24, x, x + 24, x + 24),
+                 fill="none", stroke=col("steel"), stroke_width=4))
+    d.save("cake/beaters")
+    # motion marks of the running mixer, centred
+    d = centred(300, 120)
+    for x, sx in ((-110, -1), (110, 1)):
+        for i, y in enumerate((-30, 0, 30)):
+            d.add(stroke_path("M%d %d Q%d %d %d %d" % (x, y - 14, x + sx * 16, y, x, y + 14),
+                              col("sunflower", "dark"), 6))
+    d.save("cake/buzz")
     for name, c in (("switch_on", "leaf"), ("switch_off", "tomato")):
         d = centred(120, 120)
         d.add(shadow(d, 0, 48, 46, 9))

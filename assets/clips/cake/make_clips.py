@@ -375,9 +375,99 @@ def level3():
                     ("cake.flash", "obj15", {"x": 880, "y": 300})])
 
 
+# ---------------------------------------------------------------- step 4: the mixer bowl
+
+def level4_bowl():
+    c = Clip("cake.bowl4", 183)
+    bowl_base(c)
+    c.layer([(1, None, None, {}, False),
+             (14, "cookie/bowl_fill_milk", None, {"y": 60, "scaleX": 0.5, "scaleY": 0.5}, True),
+             (51, "cookie/bowl_fill_milk", None, {"y": 44, "scaleX": 0.75, "scaleY": 0.75}, False),
+             (56, "cake/bowl_fill_oil", None, {"y": 44, "scaleX": 0.75, "scaleY": 0.75}, True),
+             (86, "cake/bowl_fill_oil", None, {"y": 36, "scaleX": 0.8, "scaleY": 0.8}, False),
+             (90, "cake/bowl_fill_batter", None, {"y": 36, "scaleX": 0.8, "scaleY": 0.8}, False),
+             (126, "cake/bowl_fill_batter", None, {"y": 36, "scaleX": 0.8, "scaleY": 0.8}, True),
+             (153, "cake/bowl_fill_batter", None, {"y": 26, "scaleX": 0.9, "scaleY": 0.9}, False),
+             (160, "cake/bowl_fill_choc_batter", None, {"y": 26, "scaleX": 0.9, "scaleY": 0.9},
+              True),
+             (183, "cake/bowl_fill_choc_batter", None, {"y": 18, "scaleX": 0.95, "scaleY": 0.95},
+              False)])
+    # pour streams behind the front rim: milk and oil from the parked spot, flour from above
+    c.layer([(1, None, None, {}, False),
+             (12, "cake/stream_milk", None, {"x": 46, "y": -150, "scaleY": 0.3}, True),
+             (18, "cake/stream_milk", None, {"scaleY": 0.8}, False),
+             (48, None, None, {}, False),
+             (54, "cake/stream_yellow", None, {"x": 46, "y": -150, "scaleY": 0.3}, True),
+             (60, "cake/stream_yellow", None, {"scaleY": 0.8}, False),
+             (84, None, None, {}, False),
+             (126, "cookie/stream_powder", None, {"x": -90, "y": -110, "scaleY": 0.3}, True),
+             (132, "cookie/stream_powder", None, {"scaleY": 0.6}, False),
+             (150, None, None, {}, False)])
+    c.place("cookie/bowl_front")
+    # the mixer in the bowl (hidden and shown by the step) and its buzz while it runs
+    c.place("cake/mixer", "ob1", x=0, y=10, scaleX=0.8, scaleY=0.8)
+    c.layer([(1, None, None, {}, False), (88, "cake/buzz", None, {"x": 0, "y": -150}, False),
+             (123, None, None, {}, False)])
+    spoon_mix(c, 156, 183)
+    # the switches on the bowl's front: on (a clip that presses in) and off over it while it runs
+    c.place("cake.switch", "hit", x=0, y=70, scaleX=0.9, scaleY=0.9)
+    c.place("cake.off_switch", "hit1", x=0, y=70, scaleX=0.9, scaleY=0.9)
+    s = c.script
+    s(1, "stop")
+    s(11, snd("oilPouring"))
+    s(30, snd("oilPouring"))
+    s(51, *stop_call("tweenfun"))
+    s(53, snd("Milk"))
+    s(75, {"gotoAndPlay": 86})
+    s(86, *stop_call("tweenfun"))
+    s(87, *stop_call("switchOn"))
+    s(89, snd("mixer"))
+    s(102, snd("mixer"), {"call": "loopStart", "on": "parent"})
+    s(122, snd("mixer"), {"call": "loopEnd", "on": "parent"})
+    s(123, *stop_call("tweenfun"))
+    s(124, *stop_call("tweenfun"))
+    s(125, snd("powder2"))
+    s(153, *stop_call("tweenfun"))
+    s(183, *stop_call("tweenfun"))
+
+
+def level4():
+    sw = Clip("cake.switch", 14)
+    sw.place("kit.hitarea", None, scaleX=1.1, scaleY=1.1, alpha=0)
+    sw.layer([(1, "cake/switch_on", None, {}, False),
+              (2, "cake/switch_on", None, {"scaleX": 0.85, "scaleY": 0.85}, True),
+              (8, "cake/switch_on", None, {"scaleX": 1, "scaleY": 1}, False)])
+    sw.script(1, "stop")
+    sw.script(10, {"call": "jarfun", "on": "screen"})
+    sw.script(14, {"gotoAndStop": 1})
+    off = Clip("cake.off_switch", 10)
+    off.layer([(1, None, None, {}, False),
+               (10, "kit.hitarea", None, {"scaleX": 1.1, "scaleY": 1.1, "alpha": 0}, False)])
+    off.layer([(1, None, None, {}, False), (10, "cake/switch_off", None, {}, False)])
+    off.script(1, "stop")
+    off.script(10, "stop")
+    level4_bowl()
+    goods = [("cake/beaters", 540, 640), ("cake/mixer", 1400, 526),
+             ("cake/milk_bottle", 1400, 458), ("cake/oil_bottle", -160, 449), (None, 0, 0),
+             ("cake/egg", 1000, 650), ("cake/flour_cup", -160, 496),
+             ("cake/butter_cup", 1420, 487)]
+    items = []
+    for n, (symbol, x, y) in enumerate(goods, 1):
+        if symbol is None:
+            items.append((one_frame("cake.l4.item5", "kit.hitarea", alpha=0).name, -300, -300,
+                          {}))
+            continue
+        scale = 0.45 if symbol == "cake/mixer" else 1.0
+        shadow_y = 10 if symbol == "cake/mixer" else 62
+        items.append((item_clip("cake.l4.item%d" % n, symbol, "shadow%d" % n, scale=scale,
+                                shadow_y=shadow_y).name, x, y, {}))
+    station_screen("cake.level4", "cake.bowl4", (776.45, -300), items)
+
+
 level1()
 level2()
 level3()
+level4()
 
 here = os.path.dirname(os.path.abspath(__file__))
 with open(os.path.join(here, "cake.clip.json"), "w") as f:
