@@ -86,6 +86,10 @@ class StepScreen : public engine::display::Clip {
   /// Flies `object` to `to` in `seconds` (optionally back to scale 1), then runs `done`.
   void flyTo(const std::shared_ptr<engine::display::DisplayObject>& object, Point to,
              double seconds, std::function<void()> done = {}, bool toScale1 = false);
+  void flyTo(const std::shared_ptr<engine::display::DisplayObject>& object, double x, double y,
+             double seconds, std::function<void()> done = {}, bool toScale1 = false) {
+    flyTo(object, Point{x, y}, seconds, std::move(done), toScale1);
+  }
   /// Listens on `target` for `type` as long as this screen lives (or until the connection ends).
   engine::events::Connection listen(engine::events::EventDispatcher& target, std::string_view type,
                                     std::function<void(engine::events::Event&)> fn);
