@@ -81,6 +81,10 @@ Rect visibleBounds(const DisplayObject& o) {
   return any ? Rect{x0, y0, x1 - x0, y1 - y0} : o.getBounds(nullptr);
 }
 
+bool onStageArea(P p) {
+  return p.x >= 0 && p.x <= 1280 && p.y >= 0 && p.y <= 768;
+}
+
 P centreOf(const DisplayObject& o) {
   const Rect b = visibleBounds(o);
   return {b.x + b.width / 2, b.y + b.height / 2};
@@ -111,39 +115,48 @@ const char* overlayOf(int mode) {
   }
 }
 
-// What each frame of the cake and cupcake family's overlay asks for: 1 a tilt; 4 (mixing), 9
-// (the mixer bowl) and 11 (the spray) a finger held down; the others (3 a piece to tap, 5 and 6
-// carry to the blender, 7 the blender pours) only show what the hint hand points at.
-Gesture cakeGestureOfFrame(int frame) {
-  switch (frame) {
-    case 1:
-      return Gesture::Tilt;
+// What each frame of a recipe family's gesture hint overlay asks for. Frames a family does not
+// name ask for nothing of their own: the hint hand shows what to do (a carry, a tap).
+Gesture gestureOfFrame(int mode, int frame) {
+  struct Row {
+    int frame;
+    Gesture gesture;
+  };
+  static const std::vector<Row> cookie{{1, Gesture::Tilt}, {2, Gesture::Shake},
+                                       {3, Gesture::Shake}, {4, Gesture::Hold},
+                                       {5, Gesture::Hold},  {7, Gesture::Tap}};
+  static const std::vector<Row> ice{
+      {1, Gesture::Tilt}, {2, Gesture::Shake}, {3, Gesture::Hold}, {6, Gesture::Tap}};
+  // Cake and cupcake: 3 a piece to tap, 5 and 6 a carry to the blender and 7 its pour only show
+  // what the hint hand points at.
+  static const std::vector<Row> cake{{1, Gesture::Tilt}, {2, Gesture::Shake}, {4, Gesture::Hold},
+                                     {9, Gesture::Hold}, {10, Gesture::Hold}, {11, Gesture::Hold}};
+  static const std::vector<Row> brisko{{1, Gesture::Tilt}, {2, Gesture::Shake}};
+  const std::vector<Row>* rows = &cookie;
+  switch (mode) {
+    case 2:
+      rows = &ice;
+      break;
+    case 3:
     case 4:
-    case 9:
-    case 11:
-      return Gesture::Hold;
+      rows = &cake;
+      break;
+    case 5:
+    case 6:
+      rows = &brisko;
+      break;
     default:
-      return Gesture::None;
+      break;
   }
+  for (const Row& r : *rows) {
+    if (r.frame == frame) return r.gesture;
+  }
+  return mode == 1 ? Gesture::Tap : Gesture::None;
 }
 
-// What each frame of the cookie and ice family's overlay asks for: the device tilted, shaken
-// (also the egg), a finger held down, a tap.
-Gesture gestureOfFrame(int mode, int frame) {
-  if (mode == 3) return cakeGestureOfFrame(frame);
-  switch (frame) {
-    case 1:
-      return Gesture::Tilt;
-    case 2:
-    case 3:
-      return Gesture::Shake;
-    case 4:
-    case 5:
-      return Gesture::Hold;
-    default:
-      return Gesture::Tap;
-  }
-}
+/// The readings tried in turn while a parked item does not turn: most pours want the device
+/// tilted to one side, some (a blender) to the other.
+constexpr double kTiltTries[] = {0.5, -0.3, 0.85, -0.65};
 
 class Player {
  public:
@@ -156,10 +169,15 @@ class Player {
       Mainclass* root = rootOf(rt_);
       if (!root) return fail("no root on the stage");
       if (mode_ == 0) mode_ = root->mode();
-      // Each hand-over raises the step number (a break or the title may come between).
-      if (lastLev_ > 0 && root->lev > lastLev_) result_.handOvers += root->lev - lastLev_;
+      // A hand-over the shell accepted ends the step's play (a step may also skip a number).
+      if (inPlay_ && !root->sp) ++result_.handOvers;
+      inPlay_ = root->sp;
       if (root->currentLabel() == "gamepage") lastLev_ = root->lev;
       if (closeDialogs(*root)) continue;
+      if (closeCovers(*root)) {
+        rt_.advanceTicks(1);
+        continue;
+      }
       const std::string label = root->currentLabel();
       if (label == "startpage") {
         if (lastLev_ > 0 && lastLev_ == game::shell::lastStepOf(mode_)) {
@@ -172,8 +190,10 @@ class Player {
       } else if (label == "levelslect") {
         tapNamed(*root, "mode" + std::to_string(mode_));
       } else if (label == "gamepage") {
-        if (!rt_.classes().contains(game::shell::stepClassName(mode_, root->lev))) {
-          // The shell found no screen for this step: the game goes no further here.
+        if (!root->bgClip() &&
+            !rt_.classes().contains(game::shell::stepClassName(mode_, root->lev))) {
+          // The shell found no screen for this step: the game goes no further here. (A screen
+          // still in play may already have written the next number.)
           release();
           if (++idleMissing_ > 60) {
             result_.ok = true;
@@ -183,8 +203,7 @@ class Player {
             return result_;
           }
         } else if (auto screen = root->bgClip()) {
-          noteScreen(screen);
-          picture(*root);
+          noteScreen(screen, root->lev);
           stepTurn(*root, screen);
         }
       }
@@ -209,24 +228,26 @@ class Player {
     return result_;
   }
 
-  // A picture 1.5 s into every step screen and every 3 s after, for a person to look at.
-  void picture(Mainclass& root) {
+  // A picture of each step screen when it first offers something (just before the first input
+  // to it), and one of the end screen, for a person to look at.
+  void picture(const std::string& what) {
     if (!options_.screenshot) return;
-    if (rt_.now() < nextShot_) return;
     char name[64];
-    std::snprintf(name, sizeof name, "mode%d_step%02d_%03d", mode_, root.lev, shotInStep_++);
+    std::snprintf(name, sizeof name, "mode%d_step%02d_%s", mode_, screenLev_, what.c_str());
     options_.screenshot(name);
-    nextShot_ = rt_.now() + 3000;
   }
-  double nextShot_ = 0;
-  int shotInStep_ = 0;
+  void firstOffer() {
+    if (shotThisScreen_ || !screen_.lock()) return;
+    shotThisScreen_ = true;
+    picture("offer");
+  }
+  bool shotThisScreen_ = false;
+  int screenLev_ = 0;
 
-  void noteScreen(const ObjPtr& screen) {
+  void noteScreen(const ObjPtr& screen, int lev) {
     if (screen_.lock() != screen) {
-      nextShot_ = rt_.now() + 1500;
-      shotInStep_ = 0;
-    }
-    if (screen_.lock() != screen) {
+      shotThisScreen_ = false;
+      screenLev_ = lev;
       screen_ = screen;
       release();
       positions_.clear();
@@ -235,6 +256,7 @@ class Player {
 
   // --- input
   void down(P p) {
+    firstOffer();
     rt_.pointerDown(p.x, p.y);
     rt_.turn();
   }
@@ -284,6 +306,31 @@ class Player {
     return spots[0];
   }
 
+  /// An advertisement, the rating prompt or the privacy window in front of the game: closed
+  /// through its own close button (or, for the prompt, "later"), as a player would.
+  bool closeCovers(Mainclass& root) {
+    struct Cover {
+      const char* name;
+      const char* button;
+    };
+    for (Cover c : {Cover{"houseAd", "close_btn"}, Cover{"ratingDialog", "later_btn"},
+                    Cover{"McWin", "btnClose"}}) {
+      auto cover = std::dynamic_pointer_cast<Container>(rt_.stage().getChildByName(c.name));
+      if (!cover) cover = std::dynamic_pointer_cast<Container>(root.find(c.name));
+      if (!cover || !shown(*cover)) continue;
+      release();
+      auto button = cover->getChildByName(c.button);
+      // The close button of an advertisement shows after a while: wait for it.
+      if (button && shown(*button) && button->alpha() > 0.5 && cooldown_-- <= 0) {
+        tap(centreOf(*button));
+        engine::log::event("autoplay", {{"op", "close"}, {"on", c.name}});
+        cooldown_ = 10;
+      }
+      return true;
+    }
+    return false;
+  }
+
   bool closeDialogs(Mainclass& root) {
     auto ui = root.leaveui;
     if (!ui || !ui->onStage()) return false;
@@ -312,6 +359,7 @@ class Player {
     Gesture gesture = Gesture::None;
     if (auto overlay = root.findAs<Clip>(overlayOf(mode_)); overlay && shown(*overlay))
       gesture = gestureOfFrame(mode_, overlay->currentFrame().number());
+    if (gesture != Gesture::Tilt) tiltTry_ = 0;
     if (holding_) {
       // Lifted now and then: a finger already down when the mixing was armed counts only from
       // its next press.
@@ -329,10 +377,16 @@ class Player {
       case Gesture::Shake:
         rest(gesture == Gesture::Tilt ? "tilt" : "shake");
         if (readings) {
-          if (gesture == Gesture::Tilt)
-            rt_.accel(tiltReading(*cont), 0, 1);
-          else
+          firstOffer();
+          if (gesture == Gesture::Tilt) {
+            // The station's own window first, then the other directions, each a few times: a
+            // parked item that does not turn wants the device tilted another way.
+            const size_t n = sizeof kTiltTries / sizeof kTiltTries[0];
+            const size_t attempt = tiltTry_++ / 3;
+            rt_.accel(attempt == 0 ? tiltReading(*cont) : kTiltTries[(attempt - 1) % n], 0, 1);
+          } else {
             rt_.accel(0.5, -0.5, 1);
+          }
           rt_.turn();
           engine::log::event("autoplay", {{"op", gesture == Gesture::Tilt ? "tilt" : "shake"}});
         } else {
@@ -389,11 +443,28 @@ class Player {
       cooldown_ = 3;
       return;
     }
+    if (screen->handCursor() && screen->hasEventListener(engine::events::MOUSE_DOWN)) {
+      // The screen itself is the only armed thing (a board that cuts on a long press).
+      longPress(*cont);
+      return;
+    }
     if (buttonTurn(screen)) return;
     if (gesture == Gesture::Tap) {
-      // A tap hint with no hand to follow (a bite): tap where nothing else answers.
+      // A tap hint with no hand to follow: a bite of the food (the masked holder), else a tap
+      // where nothing else answers.
+      std::vector<ObjPtr> food;
+      collect(
+          screen, [](const DisplayObject& o) { return bool(o.mask()); }, food);
+      P at = emptySpot();
+      if (!food.empty()) {
+        const Rect b = food.front()->getBounds(nullptr);
+        const double dx[] = {0, -0.12, 0.12, 0, 0.06};
+        at = {b.x + b.width * (0.5 + dx[bites_ % 5]), b.y + b.height / 2};
+        ++bites_;
+      }
       rest("bite");
-      tap(emptySpot());
+      tap(at);
+      engine::log::event("autoplay", {{"op", "bite"}, {"x", at.x}, {"y", at.y}});
       cooldown_ = 8;
       return;
     }
@@ -411,6 +482,18 @@ class Player {
     const auto& p = station->params();
     return (p.tiltLow + std::min(p.tiltHigh, 1.0)) / 2;
   }
+
+  /// A press held for a few frame ticks on a point of the screen that no armed child takes.
+  void longPress(Container& screen) {
+    P at = centreOf(screen);
+    at = {std::clamp(at.x, 100.0, 1180.0), std::clamp(at.y, 100.0, 668.0)};
+    down(at);
+    rt_.advanceTicks(kLongPressTicks);
+    up(at);
+    engine::log::event("autoplay", {{"op", "long press"}, {"x", at.x}, {"y", at.y}});
+    cooldown_ = 4;
+  }
+  static constexpr int kLongPressTicks = 6;
 
   /// A list shop: tap a good that an open entry of the showing page names, as a child reading
   /// the list would.
@@ -437,10 +520,11 @@ class Player {
     for (const auto& o : found) {
       if (!shown(*o)) continue;
       const P at = centreOf(*o);
-      if (at.x < 0 || at.x > 1280 || at.y < 0 || at.y > 768) continue;
+      if (!onStageArea(at)) continue;
       const std::string key = o->path();
       if (!tapped_.insert(key).second) continue;
       rest("button " + o->name());
+      if (o->name() == "again_btn") picture("end");
       tap(at);
       engine::log::event("autoplay", {{"op", "button"}, {"on", key}});
       if (o->name() == "again_btn") againTapped_ = true;
@@ -474,22 +558,43 @@ class Player {
     return best;
   }
 
-  /// Carries what is on the finger to the child of the screen that the hint hand points at.
+  /// Carries what is on the finger to the child of the screen that the hint hand points at. When
+  /// the last drop of the same thing missed (it is still on the finger), the next candidate is
+  /// tried: the parts of that child, then the other children, nearest to the hint first.
   void dropOn(Container& screen, const ObjPtr& carried, P tip, std::optional<P> from = {}) {
-    ObjPtr best;
-    double bestD = std::numeric_limits<double>::infinity();
+    std::vector<std::pair<double, ObjPtr>> near;
     for (const auto& child : screen.children()) {
       if (child == carried || !shown(*child) || child->name() == "hand_mc" ||
           child->name() == "stop_mc")
         continue;
       const Rect b = child->getBounds(nullptr);
       if (b.width >= 1200) continue;  // backgrounds and full-stage clips
-      const double d = distanceTo(b, tip);
-      if (d < bestD) {
-        bestD = d;
-        best = child;
-      }
+      near.emplace_back(distanceTo(b, tip), child);
     }
+    std::stable_sort(near.begin(), near.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<ObjPtr> candidates;
+    if (!near.empty()) {
+      candidates.push_back(near.front().second);
+      if (auto* parts = dynamic_cast<Container*>(near.front().second.get())) {
+        std::vector<std::pair<double, ObjPtr>> inner;
+        for (const auto& part : parts->children()) {
+          if (!shown(*part) || part->getBounds(nullptr).width <= 0) continue;
+          inner.emplace_back(distanceTo(part->getBounds(nullptr), tip), part);
+        }
+        std::stable_sort(inner.begin(), inner.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [d, part] : inner) candidates.push_back(part);
+      }
+      for (size_t i = 1; i < near.size(); ++i) candidates.push_back(near[i].second);
+    }
+    if (lastCarried_.lock() == carried) {
+      ++missTry_;
+    } else {
+      missTry_ = 0;
+      lastCarried_ = carried;
+    }
+    ObjPtr best = candidates.empty() ? nullptr : candidates[missTry_ % candidates.size()];
     const P start = from ? *from : P{rt_.stage().mouseX(), rt_.stage().mouseY()};
     if (!from) down(start);
     // Where the hand points inside the target (a blender's jug beside its jar), else its middle.
@@ -498,7 +603,10 @@ class Player {
     moveTo(start, to);
     up(to);
     engine::log::event("autoplay", {{"op", "drop"}, {"on", best ? best->name() : "?"}});
+    if (rt_.stage().dragged() != carried) lastCarried_.reset();
   }
+  std::weak_ptr<DisplayObject> lastCarried_;
+  size_t missTry_ = 0;
 
   /// A shop shows which groups are open by shaking one of their goods: tap one that moves.
   void shopTurn(const ObjPtr& screen) {
@@ -508,7 +616,7 @@ class Player {
     std::map<const DisplayObject*, P> now;
     ObjPtr moving;
     for (const auto& o : found) {
-      if (!shown(*o)) continue;
+      if (!shown(*o) || !onStageArea(centreOf(*o))) continue;  // a button still sliding in
       now[o.get()] = {o->x(), o->y()};
       auto it = positions_.find(o.get());
       if (!moving && it != positions_.end() && (it->second.x != o->x() || it->second.y != o->y()))
@@ -583,12 +691,15 @@ class Player {
   std::weak_ptr<DisplayObject> screen_;
   std::map<const DisplayObject*, P> positions_;
   bool holding_ = false;
+  size_t tiltTry_ = 0;
+  int bites_ = 0;
   P holdAt_;
   int cooldown_ = 0;
   int heldTicks_ = 0;
   int holdSeen_ = 0;
   int idleMissing_ = 0;
   int lastLev_ = 0;
+  bool inPlay_ = false;
   int sigTicks_ = 0;
   uint64_t lastSig_ = 0;
   double lastChange_ = 0;
