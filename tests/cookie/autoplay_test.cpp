@@ -16,7 +16,7 @@ TEST_F(Autoplay, PlaysTheCookieStepsFromTheTitle) {
   toTitle();
   const auto r = tools::autoplay::play(rt, 1);
   EXPECT_TRUE(r.ok) << r.reason << tail();
-  EXPECT_GE(r.handOvers, 4) << r.reason;
+  EXPECT_EQ(r.handOvers, 6) << r.reason;
   EXPECT_EQ(handOvers(), r.handOvers) << "each step handed over once";
 }
 

@@ -1,0 +1,140 @@
+// Every recipe package of the build in the real shell on the virtual clock: the shell's headless
+// fixture with every package's clips and classes (through the one recipe table), and helpers that
+// reach a step and tell what the shell accepted.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../shell/shell_fixture.h"
+#include "game/promotion/construct/zenlark_placeholder.h"
+#include "game/recipes/recipes.h"
+#include "game/shell/step_rules.h"
+
+namespace recipe_test {
+
+using game::shell::Mainclass;
+
+/// The mode that plays a recipe package (0 when none does).
+inline int modeOf(std::string_view package) {
+  for (int mode = 1; mode <= game::shell::kModeCount; ++mode) {
+    if (game::shell::packageOf(mode) == package) return mode;
+  }
+  return 0;
+}
+
+/// The modes whose packages this build holds.
+inline std::vector<int> builtModes() {
+  std::vector<int> modes;
+  for (const auto& r : game::recipes::all()) {
+    if (int m = modeOf(r.package)) modes.push_back(m);
+  }
+  return modes;
+}
+
+/// An ad wrapper whose extension is supported and whose every request fails at once.
+class FailingAdMob : public game::ads::AdMobAsV3 {
+ public:
+  explicit FailingAdMob(engine::display::Stage* stage) : AdMobAsV3(stage) {}
+  bool isSupported() const override { return true; }
+  void showInterstitialAd(bool) override { fail(); }
+  void showInterstitialAd3(bool) override { fail(); }
+  void setVisibility(bool) override {}
+
+ private:
+  void fail() {
+    engine::events::Event e(FAILED_LOAD);
+    dispatchEvent(e);
+  }
+};
+
+class RecipeFixture : public shell_test::ShellFixture {
+ protected:
+  void SetUp() override {
+    ShellFixture::SetUp();
+    const std::string assets = COOKING_ASSET_DIR;
+    for (const auto& r : game::recipes::all()) {
+      for (const auto& e : rt.clips().loadDirectory(assets + "/clips/" + std::string(r.package)))
+        ADD_FAILURE() << e;
+    }
+    game::recipes::registerAll(rt.classes());
+    rt.classes().add<game::promotion::Zenlark>("Zenlark");
+    // Every sound the steps play, so that each play is recorded (not only a first miss).
+    for (const char* id : {"powder", "powder2", "eggt", "eggc", "Milk", "mixer", "click", "noobj",
+                           "beep", "objectPut", "cut", "cut1", "OvenOpen", "OvenClose", "Zen"})
+      std::ofstream(dir / "sounds" / (std::string(id) + ".ogg")) << "x";
+    auto backend = std::make_unique<engine::media::RecordingSoundBackend>();
+    recorder = backend.get();
+    sound = std::make_unique<engine::media::SoundSystem>(
+        engine::media::SoundLibrary(dir / "sounds"), std::move(backend));
+    rt.accelerometer().setSupported(true);  // as on a phone; tests turn it off where they need
+  }
+
+  /// The root made with an ad extension that is supported and fails every request.
+  void startWithFailingAds() {
+    Mainclass::Services services;
+    services.sound = sound.get();
+    services.startPromotion = false;
+    services.makeAdMob = [](engine::display::Stage* stage) {
+      return std::make_shared<FailingAdMob>(stage);
+    };
+    root = std::make_shared<Mainclass>(std::move(services));
+    startedAt = rt.now();
+    rt.stage().addChild(root);
+  }
+
+  /// The step numbers of `mode` that this build has a screen for.
+  std::vector<int> builtSteps(int mode) {
+    std::vector<int> steps;
+    for (int lev = 1; lev <= game::shell::lastStepOf(mode); ++lev) {
+      if (rt.classes().contains(game::shell::stepClassName(mode, lev))) steps.push_back(lev);
+    }
+    return steps;
+  }
+
+  /// From the title to step `lev` of `mode`, built by the shell's own change of step.
+  void toStepOf(int mode, int lev) {
+    start();
+    toTitle();
+    root->playGameEvt();
+    root->modefun(mode);
+    advance(1);
+    ASSERT_TRUE(root->bgClip()) << "step 1 of mode " << mode << " is not built";
+    if (lev > 1) {
+      auto first = root->bgClip();
+      root->lev = lev - 1;
+      root->removefun4();
+      ASSERT_TRUE(until([&] { return root->bgClip() && root->bgClip() != first; }, 20000))
+          << "step " << lev << " of mode " << mode << " is not built";
+    }
+    ASSERT_EQ(root->lev, lev);
+    handOversBefore = handOvers();
+  }
+
+  /// Runs the clock in 10 ms steps until `done` holds; false after `maxMs`.
+  bool until(const std::function<bool()>& done, double maxMs = 15000) {
+    for (double t = 0; t < maxMs; t += 10) {
+      if (done()) return true;
+      advance(10);
+    }
+    return done();
+  }
+  /// Hand-overs accepted by the shell since the step was built.
+  int handOvers() const {
+    return int(log.find({"\"ev\":\"handover\"", "\"accepted\":true"}).size()) - handOversBefore;
+  }
+  int handOversBefore = 0;
+  /// The last event lines, for failure messages.
+  std::string tail(size_t n = 30) const {
+    std::string out = "\nlast events:\n";
+    for (size_t i = log.events.size() > n ? log.events.size() - n : 0; i < log.events.size(); ++i)
+      out += log.events[i] + "\n";
+    return out;
+  }
+};
+
+}  // namespace recipe_test
