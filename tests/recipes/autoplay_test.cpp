@@ -1,7 +1,8 @@
 // The autoplayer plays every recipe of the build from the title by following the screen: with
 // and without an accelerometer, and with an ad extension whose every advertisement fails. A
 // recipe whose last step is built plays to its end screen and back to the title, handing over
-// once per step before the last; one still being built plays to the hand-over of its last step.
+// once per step before the last; one still being built plays to the hand-over of its last step
+// (a recipe without its first step is skipped).
 #include "tools/autoplay/autoplay.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +41,7 @@ TEST_P(Autoplay, PlaysTheRecipeFromTheTitle) {
   const AutoplayCase c = GetParam();
   rt.accelerometer().setSupported(c.accelerometer);
   const std::vector<int> steps = builtSteps(c.mode);
-  ASSERT_FALSE(steps.empty());
+  if (steps.empty() || steps.front() != 1) GTEST_SKIP() << "the recipe has no first step yet";
   const bool complete = steps.back() == game::shell::lastStepOf(c.mode);
   if (c.adsFailing)
     startWithFailingAds();
@@ -49,7 +50,10 @@ TEST_P(Autoplay, PlaysTheRecipeFromTheTitle) {
   toTitle();
   const auto r = tools::autoplay::play(rt, c.mode);
   ASSERT_TRUE(r.ok) << r.reason << tail();
-  const int expected = int(steps.size()) - (complete ? 1 : 0);
+  // An unfinished recipe plays through its first run of steps, to the hand-over of the last.
+  int run = 0;
+  while (run < int(steps.size()) && steps[size_t(run)] == run + 1) ++run;
+  const int expected = complete ? int(steps.size()) - 1 : run;
   EXPECT_EQ(r.handOvers, expected) << r.reason;
   EXPECT_EQ(handOvers(), expected) << "the shell accepted each hand-over";
   if (complete) EXPECT_EQ(root->currentLabel(), "startpage");

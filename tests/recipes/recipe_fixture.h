@@ -17,6 +17,7 @@
 
 namespace recipe_test {
 
+using engine::display::Clip;
 using game::shell::Mainclass;
 
 /// The mode that plays a recipe package (0 when none does).
@@ -98,6 +99,10 @@ class RecipeFixture : public shell_test::ShellFixture {
 
   /// From the title to step `lev` of `mode`, built by the shell's own change of step.
   void toStepOf(int mode, int lev) {
+    // A recipe whose first step is not built yet is entered through a stand-in first step.
+    const std::string first = game::shell::stepClassName(mode, 1);
+    if (!rt.classes().contains(first))
+      rt.classes().add<Clip>(first, [first] { return std::make_shared<shell_test::StubStep>(first); });
     start();
     toTitle();
     root->playGameEvt();

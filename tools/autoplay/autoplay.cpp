@@ -20,6 +20,7 @@
 #include "game/kit/Station.h"
 #include "game/kit/blender_station.h"
 #include "game/kit/list_shop.h"
+#include "game/kit/shelf_shop.h"
 #include "game/shell/LeaveUi.h"
 #include "game/shell/Mainclass.h"
 #include "game/shell/step_rules.h"
@@ -468,7 +469,8 @@ class Player {
       cooldown_ = 8;
       return;
     }
-    shopTurn(screen);
+    // Only a shelf shop's goods shake to show what is wanted; elsewhere a moving button slides.
+    if (dynamic_cast<game::kit::ShelfShop*>(cont)) shopTurn(screen);
   }
 
   /// A reading inside the station's tilt window (stations tilt either way), else a tilt right.
@@ -522,7 +524,14 @@ class Player {
       const P at = centreOf(*o);
       if (!onStageArea(at)) continue;
       const std::string key = o->path();
-      if (!tapped_.insert(key).second) continue;
+      if (tapped_.count(key)) continue;
+      // A button still sliding in waits until it stands still.
+      const auto [was, fresh] = buttonAt_.try_emplace(key, at);
+      if (fresh || was->second.x != at.x || was->second.y != at.y) {
+        was->second = at;
+        continue;
+      }
+      tapped_.insert(key);
       rest("button " + o->name());
       if (o->name() == "again_btn") picture("end");
       tap(at);
@@ -534,6 +543,7 @@ class Player {
     return false;
   }
   std::set<std::string> tapped_;
+  std::map<std::string, P> buttonAt_;
   bool againTapped_ = false;
 
   static P tipOf(const DisplayObject& hand) {
