@@ -189,6 +189,8 @@ class Player {
         }
         tapNamed(*root, "play_btn");
       } else if (label == "levelslect") {
+        if (!rt_.classes().contains(game::shell::stepClassName(mode_, 1)))
+          return fail("mode " + std::to_string(mode_) + " has no step screens in this build");
         tapNamed(*root, "mode" + std::to_string(mode_));
       } else if (label == "gamepage") {
         if (!root->bgClip() &&
