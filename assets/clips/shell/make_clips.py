@@ -95,14 +95,18 @@ loop.animate("shell/hint/hand_press", [(1, {"scaleX": 1, "scaleY": 1}, True),
 
 # --- gesture hint overlays; each frame holds one hint animation. In dis_screen the frames 1 to 3
 # hold a clip `dis` whose child `pl` is the animation; on 4 to 7 `dis` is the animation itself.
+# dis_screen (cookie, ice): 1 tilt, 2 shake, 3 hold to mix (ice), 4 and 5 hold to mix (cookie),
+# 6 bite (ice), 7 bite (cookie). dis_screen1 (cake, cupcake): 1 tilt, 2 shake, 3 tap the piece,
+# 4 hold, 5 and 6 carry to the blender, 7 the blender pours, 8 carry the egg, 9 hold to mix,
+# 10 and 11 hold to spray, 12 the blender.
 HX, HY = 640, 330
-for name, hint in [("shell.dis_tilt", 1), ("shell.dis_shake", 2), ("shell.dis_egg", 6)]:
+for name, hint in [("shell.dis_tilt", 1), ("shell.dis_shake", 2), ("shell.dis_hold", 3)]:
     clip(name).place(f"shell.hint{hint}", "pl")
 
 OVERLAYS = {
-    "dis_screen": ["shell.dis_tilt", "shell.dis_shake", "shell.dis_egg",
-                   "shell.hint3", "shell.hint13", "shell.hint8", "shell.hint10"],
-    "dis_screen1": [1, 12, 13, 4, 4, 4, 3, 6, 3, 7, 8, 5],
+    "dis_screen": ["shell.dis_tilt", "shell.dis_shake", "shell.dis_hold",
+                   "shell.hint3", "shell.hint13", "shell.hint10", "shell.hint10"],
+    "dis_screen1": [1, 12, 4, 13, 5, 5, 11, 6, 3, 7, 7, 5],
     "dis_screen2": [1, 12, 13, 8, 3, 9, 8, 9],
     "dis_screen3": [11, 12, 13, 3, 13, 3, 13, 3],
 }
