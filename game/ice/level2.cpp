@@ -76,13 +76,13 @@ void level2::addCaption() {
   auto t = std::dynamic_pointer_cast<engine::display::Container>(getChildByName("try_mc"));
   if (!t || !host() || t->getChildByName("caption")) return;
   std::weak_ptr<DisplayObject> self = weak_from_this();
-  const localization::LocTx locTx =
-      [self](const std::shared_ptr<engine::display::TextField>& field, std::string_view id,
-             int lines, bool vertical, std::string_view mode) {
-        auto screen = self.lock();
-        kit::Host* h = screen ? kit::hostOf(*screen) : nullptr;
-        if (h && field) h->fillText(*field, id, lines, vertical, mode);
-      };
+  const localization::LocTx locTx = [self](const std::shared_ptr<engine::display::TextField>& field,
+                                           std::string_view id, int lines, bool vertical,
+                                           std::string_view mode) {
+    auto screen = self.lock();
+    kit::Host* h = screen ? kit::hostOf(*screen) : nullptr;
+    if (h && field) h->fillText(*field, id, lines, vertical, mode);
+  };
   auto caption =
       localization::makeCaptionClip(localization::CaptionClip::TryAgain, locTx, 300, 90, 40);
   caption->setName("caption");
@@ -112,7 +112,8 @@ void level2::dragKnifeFun(ev::Event&) {
   // In hand, presses pass through the knife to the board below.
   k->setMouseEnabled(false);
   k->setMouseChildren(false);
-  if (auto* st = stage()) knifeMove_ = listen(*st, ev::MOUSE_MOVE, [this](ev::Event& e) { movefun(e); });
+  if (auto* st = stage())
+    knifeMove_ = listen(*st, ev::MOUSE_MOVE, [this](ev::Event& e) { movefun(e); });
   setTimeout(100, [this] { table11Fun(); });
   engine::log::event("board", {{"op", "knife taken"}});
 }
@@ -132,7 +133,8 @@ void level2::table11Fun() {
   boardDown_ = listen(*this, ev::MOUSE_DOWN, [this](ev::Event& e) { cutDownFun(e); });
   boardUp_ = listen(*this, ev::MOUSE_UP, [this](ev::Event& e) { cutFun(e); });
   boardTick_ = listen(*this, ev::ENTER_FRAME, [this](ev::Event& e) { timeFun(e); });
-  engine::log::event("board", {{"op", "armed"}, {"frame", piece() ? piece()->currentFrame().number() : 0}});
+  engine::log::event("board",
+                     {{"op", "armed"}, {"frame", piece() ? piece()->currentFrame().number() : 0}});
 }
 
 void level2::cutDownFun(ev::Event&) {

@@ -114,7 +114,8 @@ void level3::repeatfun1() {
     for (int n = 1; n <= 4; ++n)
       if (auto it = item(n)) tweens.to(it, 0.5, {{Prop::Alpha, 0}}, {.guard = guard()});
     if (auto b = firstBowl())
-      tweens.to(b, 0.5, {{Prop::Alpha, 0}}, {.onComplete = [this] { changeBowls(); }, .guard = guard()});
+      tweens.to(b, 0.5, {{Prop::Alpha, 0}},
+                {.onComplete = [this] { changeBowls(); }, .guard = guard()});
   } else if (used == 6) {
     closing();
   }

@@ -26,17 +26,17 @@ void TwoPours::repeatfun1() {
     }
     // A pause that changes nothing visible: item 1 stays at home in its used frame.
     if (auto it = item(1)) {
-      engine::Runtime::current().tweens().to(
-          it, 0.5, {{Prop::Alpha, 1}},
-          {.onComplete =
-               [this] {
-                 if (auto first = item(1)) first->setVisible(true);
-                 if (auto second = item(2)) raiseToTop(*second);
-                 if (auto s = blocker()) s->setVisible(false);
-                 nxtVar = 2;
-                 startfun();
-               },
-           .guard = guard()});
+      engine::Runtime::current().tweens().to(it, 0.5, {{Prop::Alpha, 1}},
+                                             {.onComplete =
+                                                  [this] {
+                                                    if (auto first = item(1))
+                                                      first->setVisible(true);
+                                                    if (auto second = item(2)) raiseToTop(*second);
+                                                    if (auto s = blocker()) s->setVisible(false);
+                                                    nxtVar = 2;
+                                                    startfun();
+                                                  },
+                                              .guard = guard()});
     }
   }
   if (auto sh = shadowOf(used)) sh->setVisible(true);

@@ -219,8 +219,10 @@ void level8::tweenfun() {
   it->setVisible(true);
   it->setPosition(t->x() + kUsedSpot.x, t->y() + kUsedSpot.y);
   it->setHandCursor(false);
-  engine::log::event("mould", {{"op", "layer"}, {"item", str},
-                               {"frame", slot(nxtVar1) ? slot(nxtVar1)->currentFrame().number() : 0}});
+  engine::log::event("mould",
+                     {{"op", "layer"},
+                      {"item", str},
+                      {"frame", slot(nxtVar1) ? slot(nxtVar1)->currentFrame().number() : 0}});
   flyTo(it, kOffer, 1, [this] { repeatfun1(); });
 }
 

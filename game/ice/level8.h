@@ -67,7 +67,8 @@ class level8 : public kit::StepScreen {
   void overlayShow(int frame);
   void overlayHide();
   void stopGestures();
-  static bool meets(const engine::display::DisplayObject& a, const engine::display::DisplayObject& b);
+  static bool meets(const engine::display::DisplayObject& a,
+                    const engine::display::DisplayObject& b);
 
   engine::events::Connection gestureAcc_, gestureTap_;
 };

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -28,8 +28,8 @@ class IceFixture : public shell_test::ShellFixture {
       for (const auto& e : rt.clips().loadDirectory(assets + dir)) ADD_FAILURE() << e;
     registerStubs();
     game::ice::registerClasses(rt.classes());
-    for (const char* id : {"powder", "powder2", "Milk", "mixer", "click", "noobj", "yesobj",
-                           "beep", "cut", "cut1", "fireworks", "OvenOpen", "OvenClose"})
+    for (const char* id : {"powder", "powder2", "Milk", "mixer", "click", "noobj", "yesobj", "beep",
+                           "cut", "cut1", "fireworks", "OvenOpen", "OvenClose"})
       std::ofstream(dir / "sounds" / (std::string(id) + ".ogg")) << "x";
     auto backend = std::make_unique<engine::media::RecordingSoundBackend>();
     recorder = backend.get();
@@ -140,7 +140,9 @@ class IceFixture : public shell_test::ShellFixture {
     rt.pointerUp(to.first, to.second);
     rt.turn();
   }
-  void dropItem(int n, const char* bowlName = "bowl") { dragTo(centre(*item(n)), hitCentre(bowlName)); }
+  void dropItem(int n, const char* bowlName = "bowl") {
+    dragTo(centre(*item(n)), hitCentre(bowlName));
+  }
   void reading(double x, double y = 0, double z = 1) {
     rt.accel(x, y, z);
     rt.turn();

@@ -1,5 +1,6 @@
 // Ice step 1: the shelf-group shop of eleven groups and its checkout of five scans.
 #include "game/ice/level1.h"
+
 #include "ice_fixture.h"
 
 namespace ice_test {

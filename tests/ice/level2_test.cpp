@@ -1,7 +1,8 @@
 // Ice step 2, the cutting board, in the real shell.
+#include "game/ice/level2.h"
+
 #include <vector>
 
-#include "game/ice/level2.h"
 #include "ice_fixture.h"
 
 namespace ice_test {
@@ -26,7 +27,8 @@ class CuttingBoard : public IceFixture {
   }
   /// Takes the knife and waits until the board is armed.
   void takeKnife() {
-    ASSERT_TRUE(until([&] { return child("knife_mc")->hasEventListener(engine::events::MOUSE_DOWN); }));
+    ASSERT_TRUE(
+        until([&] { return child("knife_mc")->hasEventListener(engine::events::MOUSE_DOWN); }));
     tapOn(*child("knife_mc"));
     ASSERT_TRUE(until([&] { return board->cutting(); }, 500));
   }
@@ -112,7 +114,8 @@ TEST_F(CuttingBoard, APieceCarriedOntoItsDoneFrameByItsOwnMoveStillEnds) {
 }
 
 TEST_F(CuttingBoard, ThePickUpPressCountsForNothingEvenWhenHeldLong) {
-  ASSERT_TRUE(until([&] { return child("knife_mc")->hasEventListener(engine::events::MOUSE_DOWN); }));
+  ASSERT_TRUE(
+      until([&] { return child("knife_mc")->hasEventListener(engine::events::MOUSE_DOWN); }));
   auto [x, y] = centre(*child("knife_mc"));
   rt.pointerDown(x, y);
   rt.turn();

@@ -1,5 +1,6 @@
 // Ice step 3: the station with two bowls.
 #include "game/ice/level3.h"
+
 #include "ice_fixture.h"
 
 namespace ice_test {

@@ -1,7 +1,8 @@
 // Ice step 8, the mould station with the fridge.
+#include "game/ice/level8.h"
+
 #include <vector>
 
-#include "game/ice/level8.h"
 #include "ice_fixture.h"
 
 namespace ice_test {
@@ -102,12 +103,11 @@ TEST_P(StickRelease, AStickGoesIntoTheLowestFreeSlotItMeets) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sticks, StickRelease,
-    ::testing::Values(StickCase{"overTwoFreeSlots", {1.5}, {1}},
-                      StickCase{"overAFullAndAFreeSlot", {1.5, 1.5}, {1, 2}},
-                      StickCase{"overAFullSlotOnly", {1, 1}, {1, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sticks, StickRelease,
+                         ::testing::Values(StickCase{"overTwoFreeSlots", {1.5}, {1}},
+                                           StickCase{"overAFullAndAFreeSlot", {1.5, 1.5}, {1, 2}},
+                                           StickCase{"overAFullSlotOnly", {1, 1}, {1, 0}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MouldStation, SixSticksInAnyOrderThenTheFridgeTakesItsThreeTapsAndHandsOverOnce) {
   pourAll();

@@ -1,5 +1,6 @@
 // Ice step 9: decorate the plate, Done, three bites, the end screen.
 #include "game/ice/level9.h"
+
 #include "ice_fixture.h"
 
 namespace ice_test {
@@ -65,14 +66,12 @@ TEST_P(BiteArea, OnlyPressesStrictlyInsideTheAreaBite) {
   EXPECT_EQ(plays("cut"), c.bites ? 1u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Presses, BiteArea,
-                         ::testing::Values(BiteCase{"leftEdge", 450, 475, false},
-                                           BiteCase{"rightEdge", 750, 475, false},
-                                           BiteCase{"topEdge", 600, 400, false},
-                                           BiteCase{"bottomEdge", 600, 550, false},
-                                           BiteCase{"middle", 600, 475, true},
-                                           BiteCase{"justInside", 451, 401, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Presses, BiteArea,
+    ::testing::Values(BiteCase{"leftEdge", 450, 475, false}, BiteCase{"rightEdge", 750, 475, false},
+                      BiteCase{"topEdge", 600, 400, false}, BiteCase{"bottomEdge", 600, 550, false},
+                      BiteCase{"middle", 600, 475, true}, BiteCase{"justInside", 451, 401, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Serve, DoneIsFinalThreeBitesEmptyThePlateAndTheEndScreenShowsItWhole) {
   choose(1, 3);
