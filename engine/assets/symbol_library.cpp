@@ -1,5 +1,6 @@
 #include "engine/assets/symbol_library.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -15,6 +16,15 @@ void SymbolLibrary::add(Symbol symbol) {
 const Symbol* SymbolLibrary::find(std::string_view name) const {
   auto it = symbols_.find(std::string(name));
   return it == symbols_.end() ? nullptr : &it->second;
+}
+
+std::vector<const Symbol*> SymbolLibrary::all() const {
+  std::vector<const Symbol*> out;
+  out.reserve(symbols_.size());
+  for (const auto& [name, symbol] : symbols_) out.push_back(&symbol);
+  std::sort(out.begin(), out.end(),
+            [](const Symbol* a, const Symbol* b) { return a->name < b->name; });
+  return out;
 }
 
 std::vector<std::string> SymbolLibrary::loadManifest(const std::string& path) {

@@ -27,6 +27,8 @@ class SymbolLibrary {
   const Symbol* find(std::string_view name) const;
   bool contains(std::string_view name) const { return find(name) != nullptr; }
   size_t size() const { return symbols_.size(); }
+  /// Every symbol, sorted by name.
+  std::vector<const Symbol*> all() const;
   /// Loads a manifest; returns the error messages (empty on success). Entries that are wrong are
   /// skipped with a message naming the file, the symbol and the field.
   std::vector<std::string> loadManifest(const std::string& path);

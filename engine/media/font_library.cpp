@@ -105,6 +105,38 @@ std::vector<std::string> allFontFiles() {
   return files;
 }
 
+std::optional<std::string> checkFontFiles(const std::string& fontDir) {
+  static constexpr const char* kFaceNames[] = {"caption",          "sans",
+                                                "Arabic",           "Thai",
+                                                "Devanagari",       "Japanese (CJK)",
+                                                "Korean (CJK)",     "Chinese (CJK)"};
+  std::error_code ec;
+  if (!std::filesystem::is_directory(fontDir, ec)) return fontDir + ": the font folder is missing";
+  const bool started = TTF_WasInit() == 0;
+  if (started && TTF_Init() != 0) return std::string("fonts: TTF_Init failed: ") + TTF_GetError();
+  std::optional<std::string> fault;
+  for (int f = 0; f <= int(FontFace::CjkChinese) && !fault; ++f) {
+    for (bool bold : {false, true}) {
+      const FontFile file = fontFileFor(FontFace(f), bold);
+      const std::string path = fontDir + "/" + file.file;
+      const std::string face =
+          std::string(kFaceNames[f]) + " face" + (bold ? " (bold)" : " (regular)");
+      if (!std::filesystem::is_regular_file(path, ec)) {
+        fault = path + ": " + face + ": missing";
+        break;
+      }
+      TTF_Font* opened = TTF_OpenFontIndex(path.c_str(), 12, file.index);
+      if (!opened) {
+        fault = path + ": " + face + ": cannot be opened (" + TTF_GetError() + ")";
+        break;
+      }
+      TTF_CloseFont(opened);
+    }
+  }
+  if (started) TTF_Quit();
+  return fault;
+}
+
 FontLibrary::FontLibrary(std::string fontDir) : fontDir_(std::move(fontDir)) {
   if (TTF_Init() != 0) throw std::runtime_error(std::string("TTF_Init failed: ") + TTF_GetError());
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -44,6 +45,11 @@ std::vector<FontFile> platformCjkFiles(FontFace face, bool bold);
 
 /// Every file fontFileFor can name (the asset build copies these).
 std::vector<std::string> allFontFiles();
+
+/// The first face of fontFileFor that cannot be opened from `fontDir`, as one line naming the
+/// file, the face and why ("<dir>/Comfortaa-Bold.ttf: caption face (bold): ..."); nullopt when
+/// every face opens. Never throws.
+std::optional<std::string> checkFontFiles(const std::string& fontDir);
 
 class FontLibrary {
  public:

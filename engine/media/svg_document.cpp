@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -126,6 +127,29 @@ Image SvgDocument::rasterize(double scale) const {
   }
   cairo_surface_destroy(surface);
   return image;
+}
+
+std::optional<std::string> checkSvgFile(const std::string& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return std::string("missing");
+  const auto size = std::filesystem::file_size(path, ec);
+  if (ec) return std::string("cannot be read");
+  if (size == 0) return std::string("empty file");
+  std::ifstream in(path, std::ios::binary);
+  // The head holds the root element, the tail its end tag: both are read, not the middle.
+  constexpr std::streamoff kPart = 4096;
+  std::string head(size_t(std::min<std::uintmax_t>(size, kPart)), '\0');
+  in.read(head.data(), std::streamsize(head.size()));
+  std::string tail(size_t(std::min<std::uintmax_t>(size, kPart)), '\0');
+  in.seekg(std::streamoff(size) - std::streamoff(tail.size()));
+  in.read(tail.data(), std::streamsize(tail.size()));
+  if (!in) return std::string("cannot be read");
+  if (head.find("<svg") == std::string::npos) return std::string("not an SVG file");
+  const size_t last = tail.find_last_not_of(" \t\r\n");
+  if (last == std::string::npos || last < 5 || tail.compare(last - 5, 6, "</svg>") != 0) {
+    return std::string("cut off: it does not end in </svg>");
+  }
+  return std::nullopt;
 }
 
 }  // namespace engine::media

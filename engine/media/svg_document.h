@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/media/image.h"
@@ -48,5 +49,9 @@ class SvgDocument {
   SvgRect viewBox_;
   SvgRect bounds_;
 };
+
+/// A start-up check of an art file that does not parse it: what is wrong when it is missing,
+/// empty, not SVG or cut off before its closing "</svg>"; nullopt otherwise. Never throws.
+std::optional<std::string> checkSvgFile(const std::string& path);
 
 }  // namespace engine::media

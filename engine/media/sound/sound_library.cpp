@@ -1,8 +1,11 @@
 #include "engine/media/sound/sound_library.h"
 
+#include <fstream>
+#include <string>
 #include <system_error>
 
 #include "engine/log/log.h"
+#include "engine/media/sound/ogg_check.h"
 
 namespace engine::media {
 
@@ -17,6 +20,30 @@ SoundLibrary::SoundLibrary(const std::filesystem::path& folder) : folder_(folder
     const std::filesystem::path& file = entry.path();
     if (file.extension() != kExtension || !entry.is_regular_file(error)) continue;
     files_.emplace(file.stem().string(), file);
+  }
+  // The folder's list of the game's sounds ("id<TAB>..." rows after a header), where there is
+  // one: a listed sound without its file is missing.
+  if (std::ifstream list(folder / kListFile); list) {
+    std::string line;
+    bool header = true;
+    while (std::getline(list, line)) {
+      if (header || line.empty()) {
+        header = false;
+        continue;
+      }
+      const std::string id = line.substr(0, line.find('\t'));
+      if (!id.empty() && !files_.count(id)) {
+        faults_.push_back((folder / (id + std::string(kExtension))).string() +
+                          ": missing (listed in " + std::string(kListFile) + ")");
+        engine::log::debug("[sound] " + faults_.back());
+      }
+    }
+  }
+  for (const auto& [id, file] : files_) {
+    if (auto fault = checkOggFile(file)) {
+      faults_.push_back(file.string() + ": " + *fault);
+      engine::log::debug("[sound] " + faults_.back());
+    }
   }
 }
 

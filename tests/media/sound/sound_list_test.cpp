@@ -2,9 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <set>
 
+#include "engine/media/sound/ogg_check.h"
 #include "engine/media/sound/sound_library.h"
+#include "tests/engine/case_name.h"
 #include "sound_test_support.h"
 
 namespace {
@@ -63,6 +67,74 @@ TEST(SoundLibrary, MissingFolderGivesAnEmptyLibrary) {
   EXPECT_FALSE(library.has("click"));
   ASSERT_EQ(sink.debug.size(), 1u);
   EXPECT_NE(sink.debug[0].find("no sound folder"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<unsigned char> readBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct OggCase {
+  const char* name;
+  std::function<void(std::vector<unsigned char>&)> damage;
+  std::string fault;  // part of the fault, "" for none
+  friend void PrintTo(const OggCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class OggCheck : public ::testing::TestWithParam<OggCase> {};
+
+TEST_P(OggCheck, FindsDamageWithoutDecoding) {
+  const OggCase& c = GetParam();
+  auto bytes = readBytes(fs::path(COOKING_SOURCE_DIR) / "assets/sounds/click.ogg");
+  ASSERT_GT(bytes.size(), 200u);
+  c.damage(bytes);
+  const auto fault = engine::media::checkOggBytes(bytes);
+  if (c.fault.empty()) {
+    EXPECT_EQ(fault, std::nullopt) << *fault;
+  } else {
+    ASSERT_TRUE(fault);
+    EXPECT_NE(fault->find(c.fault), std::string::npos) << *fault;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damage, OggCheck,
+    ::testing::Values(
+        OggCase{"whole file", [](auto&) {}, ""},
+        OggCase{"cut in the last page", [](auto& b) { b.resize(b.size() - 10); }, "truncated"},
+        OggCase{"cut in half", [](auto& b) { b.resize(b.size() / 2); }, "truncated"},
+        OggCase{"empty", [](auto& b) { b.clear(); }, "empty"},
+        OggCase{"a flipped byte", [](auto& b) { b[b.size() / 2] ^= 0x40; }, "damaged"},
+        OggCase{"not OGG", [](auto& b) { b[0] = 'X'; }, "not an OGG file"}),
+    cooking::test::CaseName{});
+
+TEST(SoundLibrary, ReportsDamagedAndListedButMissingSoundsWhenItLoads) {
+  const auto folder = fs::path(testing::TempDir()) / "sound_library_faults";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  const auto good = readBytes(fs::path(COOKING_SOURCE_DIR) / "assets/sounds/click.ogg");
+  auto write = [&](const char* name, size_t size) {
+    std::ofstream(folder / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(good.data()), std::streamsize(size));
+  };
+  write("click.ogg", good.size());
+  write("cut.ogg", good.size() - 100);
+  std::ofstream(folder / "sounds.tsv") << "id\tkind\tsound\tused\nclick\ta\tb\tc\ngone\ta\tb\tc\n";
+  sound_test::CaptureSink sink;
+  SoundLibrary library(folder);
+  ASSERT_EQ(library.faults().size(), 2u);
+  EXPECT_NE(library.faults()[0].find("gone.ogg: missing"), std::string::npos);
+  EXPECT_NE(library.faults()[1].find("cut.ogg: "), std::string::npos);
+  EXPECT_TRUE(library.has("cut"));
+  EXPECT_EQ(SoundLibrary(fs::path(COOKING_SOURCE_DIR) / "assets/sounds").faults(),
+            std::vector<std::string>{});
+  fs::remove_all(folder);
 }
 
 }  // namespace
