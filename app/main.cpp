@@ -6,8 +6,12 @@
 #include <filesystem>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "app/startup_checks.h"
 #include "engine/assets/class_registry.h"
 #include "engine/backend/headless.h"
 #include "engine/backend/headless_demo.h"
@@ -20,6 +24,9 @@
 #include "engine/runtime/runtime.h"
 #ifdef COOKING_WITH_SHELL
 #include "game/ads/AdSetup.h"
+#include "game/localization/string_file_lint.h"
+#include "game/localization/translate_table.h"
+#include "game/promotion/localization/loc_zenlark_entries.h"
 #include "game/shell/Mainclass.h"
 #include "game/promotion/construct/zenlark_ui.h"
 #include "game/promotion/extension/device_id_extension.h"
@@ -167,9 +174,7 @@ struct ScratchFolder {
   }
 };
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
   Options opt;
   if (!parse(argc, argv, opt)) {
     usage();
@@ -216,7 +221,37 @@ int main(int argc, char** argv) {
 #endif
   // Frame scripts' sounds are logged until the sound manager takes the hook over.
   rt.setSoundHook([](std::string_view id) { engine::log::event("sound", {{"id", id}}); });
-  engine::loadAssets(rt, opt.assets);
+  // Everything the game needs of its asset folder is checked once, before anything is shown: a
+  // missing or damaged file stops the start with one line naming it, never a half-working game.
+  const std::vector<std::string> loadErrors = engine::loadAssets(rt, opt.assets);
+  app::AssetNeeds needs;
+#ifdef COOKING_WITH_SHELL
+  needs.symbolManifest = true;
+#endif
+#ifdef COOKING_WITH_COOKIE
+  needs.clips = game::cookie::requiredClips();
+#endif
+  std::optional<std::string> fault = app::checkAssets(rt, opt.assets, loadErrors, needs);
+#ifdef COOKING_WITH_SHELL
+  // The string files are built into the program (--assets does not replace them); a broken
+  // build is caught here.
+  if (!fault) {
+    fault = game::localization::checkBuiltInStringFiles(
+        "TranslateClass_", game::localization::kLanguageEntries, game::localization::kTextIds,
+        game::localization::kExtraFileKeys);
+  }
+  if (!fault) {
+    const std::string_view promotionKeys[] = {game::promotion::LocZenlarkIds::IDS_TR_MORE_GAMES,
+                                              game::promotion::LocZenlarkIds::IDS_TR_NEW,
+                                              game::promotion::LocZenlarkIds::IDS_TR_INSTALL};
+    fault = game::localization::checkBuiltInStringFiles(
+        "LocZENLARK_", game::promotion::kLocZenlarkEntries, promotionKeys);
+  }
+#endif
+  if (fault) {
+    engine::log::event("error", {{"message", *fault}});
+    return app::startupFailed(*fault, opt.headless);
+  }
 #ifdef COOKING_WITH_SHELL
   app::ShellServices shellServices(rt, opt.assets, opt.headless);
   std::string adsError;
@@ -318,4 +353,18 @@ int main(int argc, char** argv) {
   if (r.expectationsFailed)
     std::fprintf(stderr, "cooking: %d expectation(s) failed (see the log)\n", r.expectationsFailed);
   return r.exitCode();
+}
+
+}  // namespace
+
+// Nothing the game meets ends it with an abort: a fault that escapes is one line and exit 2.
+int main(int argc, char** argv) {
+  try {
+    return run(argc, argv);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "cooking: %s\n", e.what());
+  } catch (...) {
+    std::fprintf(stderr, "cooking: an unknown error stopped the game\n");
+  }
+  return 2;
 }

@@ -3,8 +3,11 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 #include "engine/log/log.h"
@@ -105,6 +108,56 @@ std::vector<std::string> allFontFiles() {
   return files;
 }
 
+namespace {
+
+// Whether every table the font file's directory lists lies inside the file: a cut-off font opens
+// (its tables are read when glyphs are needed) but draws nothing from the missing part.
+std::optional<std::string> tablesInsideFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(path, ec);
+  if (!in || ec) return "cannot be read";
+  auto read = [&](std::uintmax_t at, size_t n, unsigned char* out) {
+    if (at + n > size) return false;
+    in.seekg(std::streamoff(at));
+    return bool(in.read(reinterpret_cast<char*>(out), std::streamsize(n)));
+  };
+  auto be32 = [](const unsigned char* p) {
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
+  };
+  unsigned char head[12];
+  if (!read(0, 12, head)) return "too short to be a font";
+  std::vector<uint32_t> fonts;
+  if (std::memcmp(head, "ttcf", 4) == 0) {
+    const uint32_t count = std::min<uint32_t>(be32(head + 8), 256);
+    for (uint32_t i = 0; i < count; ++i) {
+      unsigned char offset[4];
+      if (!read(12 + 4 * std::uintmax_t(i), 4, offset)) return "cut off in its font list";
+      fonts.push_back(be32(offset));
+    }
+  } else {
+    fonts.push_back(0);
+  }
+  for (uint32_t font : fonts) {
+    unsigned char directory[12];
+    if (!read(font, 12, directory)) return "cut off in its table directory";
+    const unsigned tables = (unsigned(directory[4]) << 8) | directory[5];
+    for (unsigned t = 0; t < tables; ++t) {
+      unsigned char record[16];
+      if (!read(font + 12 + 16 * std::uintmax_t(t), 16, record)) {
+        return "cut off in its table directory";
+      }
+      if (std::uintmax_t(be32(record + 8)) + be32(record + 12) > size) {
+        return "cut off: table " + std::string(reinterpret_cast<const char*>(record), 4) +
+               " lies past the end of the file";
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<std::string> checkFontFiles(const std::string& fontDir) {
   static constexpr const char* kFaceNames[] = {"caption",          "sans",
                                                 "Arabic",           "Thai",
@@ -131,6 +184,10 @@ std::optional<std::string> checkFontFiles(const std::string& fontDir) {
         break;
       }
       TTF_CloseFont(opened);
+      if (auto cut = tablesInsideFile(path)) {
+        fault = path + ": " + face + ": " + *cut;
+        break;
+      }
     }
   }
   if (started) TTF_Quit();

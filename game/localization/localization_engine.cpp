@@ -273,8 +273,11 @@ int LocalizationEngine::claclLen(TextField& tf, const TextFormat& format) {
     const utf8::CodePoint cp = utf8::decodeAt(s, pos);
     a.append(s, pos, cp.size);
     pos += cp.size;
-    const size_t lineStart = a.rfind('\n');
-    tf.setText(lineStart == std::string::npos ? a : a.substr(lineStart + 1));
+    std::string_view lastLine(a);
+    if (const size_t lineEnd = lastLine.rfind('\n'); lineEnd != std::string_view::npos) {
+      lastLine.remove_prefix(lineEnd + 1);
+    }
+    tf.setText(std::string(lastLine));
     width = int(tf.textWidth() * _dSclX);
     if (width + WIDTH_MARGIN > emptyWidth) {
       ++lines;
@@ -282,7 +285,8 @@ int LocalizationEngine::claclLen(TextField& tf, const TextFormat& format) {
       if (space != std::string::npos) {
         a[space] = '\n';
       } else {
-        a.replace(utf8::lastCodePointStart(a), std::string::npos, "\n");
+        a.resize(utf8::lastCodePointStart(a));
+        a += '\n';
         lines += 1000;  // no place to break: no line count reaches this, so the size shrinks
       }
     }
