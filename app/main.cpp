@@ -228,8 +228,16 @@ int run(int argc, char** argv) {
 #ifdef COOKING_WITH_SHELL
   needs.symbolManifest = true;
 #endif
-#ifdef COOKING_WITH_COOKIE
-  needs.clips = game::cookie::requiredClips();
+#ifdef COOKING_WITH_RECIPES
+  // Each recipe's step screens ("cookie.level1", ...) are made from the clip of their name: one
+  // that did not come with the clip data would be skipped in play.
+  constexpr int kMostSteps = 20;
+  for (const game::recipes::Recipe& recipe : game::recipes::all()) {
+    for (int step = 1; step <= kMostSteps; ++step) {
+      std::string name = std::string(recipe.package) + ".level" + std::to_string(step);
+      if (rt.classes().contains(name)) needs.clips.push_back(std::move(name));
+    }
+  }
 #endif
   std::optional<std::string> fault = app::checkAssets(rt, opt.assets, loadErrors, needs);
 #ifdef COOKING_WITH_SHELL

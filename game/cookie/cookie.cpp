@@ -23,10 +23,4 @@ void registerClasses(engine::assets::ClassRegistry& registry) {
   registerLevel7(registry);
 }
 
-std::vector<std::string> requiredClips() {
-  std::vector<std::string> clips;
-  for (int step = 1; step <= 7; ++step) clips.push_back("cookie.level" + std::to_string(step));
-  return clips;
-}
-
 }  // namespace game::cookie
