@@ -23,7 +23,7 @@ namespace promo_server {
 inline void PrintTo(Mode mode, std::ostream* os) {
   static const char* const kNames[] = {"Normal",    "NotJson",    "Refused",      "TotalTooLarge",
                                        "StringIds", "WrongTypes", "BadFileNames", "FileUrls",
-                                       "Stall",     "ServerError"};
+                                       "Stall",     "ServerError", "Hostile"};
   const auto i = size_t(mode);
   *os << (i < std::size(kNames) ? kNames[i] : "mode " + std::to_string(i));
 }

@@ -1,6 +1,7 @@
 #include "fake_promo_server.h"
 
 #include <httplib.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <chrono>
@@ -30,7 +31,49 @@ constexpr ModeName kModes[] = {
     {Mode::StringIds, "stringids"},   {Mode::WrongTypes, "wrongtypes"},
     {Mode::BadFileNames, "badnames"}, {Mode::FileUrls, "fileurl"},
     {Mode::Stall, "stall"},           {Mode::ServerError, "500"},
+    {Mode::Hostile, "hostile"},
 };
+
+void appendBigEndian(std::string& out, uint32_t v) {
+  for (int shift = 24; shift >= 0; shift -= 8) out += char((v >> shift) & 0xFF);
+}
+
+void appendChunk(std::string& out, const char* type, const std::string& data) {
+  appendBigEndian(out, uint32_t(data.size()));
+  std::string body = std::string(type, 4) + data;
+  out += body;
+  appendBigEndian(out, uint32_t(crc32(0, reinterpret_cast<const Bytef*>(body.data()),
+                                      uInt(body.size()))));
+}
+
+// A square RGBA PNG of `edge` pixels in bands of colour: small on the wire, large decoded.
+std::string bigPng(int edge) {
+  std::string raw;
+  raw.reserve(size_t(edge) * (size_t(edge) * 4 + 1));
+  for (int y = 0; y < edge; ++y) {
+    raw += char(0);  // no filter
+    for (int x = 0; x < edge; ++x) {
+      raw += char((x * 255) / edge);
+      raw += char((y * 255) / edge);
+      raw += char(((x / 64 + y / 64) % 2) * 200);
+      raw += char(255);
+    }
+  }
+  uLongf packedSize = compressBound(uLong(raw.size()));
+  std::string packed(packedSize, '\0');
+  compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
+            reinterpret_cast<const Bytef*>(raw.data()), uLong(raw.size()), 6);
+  packed.resize(packedSize);
+  std::string png = "\x89PNG\r\n\x1a\n";
+  std::string header;
+  appendBigEndian(header, uint32_t(edge));
+  appendBigEndian(header, uint32_t(edge));
+  header += std::string("\x08\x06\x00\x00\x00", 5);
+  appendChunk(png, "IHDR", header);
+  appendChunk(png, "IDAT", packed);
+  appendChunk(png, "IEND", "");
+  return png;
+}
 
 int hexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -136,6 +179,43 @@ struct FakePromoServer::State {
   std::vector<Request> log;
   std::FILE* logStream = nullptr;
   int campaignsServed = 0;
+  int registrationsServed = 0;
+  int failingRegistrations = 1;
+  std::string hostilePng;  // made on first use
+
+  // 1 MiB of letters: the name and the title of the first hostile game.
+  static std::string hugeName(int i) {
+    std::string name = "GAME " + std::to_string(i) + " ";
+    name.resize(size_t(1) << 20, 'W');
+    return name;
+  }
+
+  json hostileList() const {
+    json list = json::array();
+    for (int i = 0; i < kHostileGames; ++i) {
+      list.push_back({{"campaign_id", 11},
+                      {"id_game", 100 + i},
+                      {"title", i == 0 ? hugeName(i) : "Game " + std::to_string(i)},
+                      {"icon_url", imageBase() + "huge_" + std::to_string(i) + ".png"},
+                      {"icon_last_update", "1"},
+                      {"market_url", "https://example.com/store/" + std::to_string(i)},
+                      {"priority", i},
+                      {"featured", i % 2}});
+    }
+    return {{"total", kHostileGames}, {"games", list}};
+  }
+
+  json hostileCampaign() const {
+    json list = json::array();
+    for (int i = 0; i < 3; ++i) {
+      list.push_back({{"game_id", 100 + i},
+                      {"campaign_id", 12},
+                      {"icon", "huge_" + std::to_string(i) + ".png"},
+                      {"market_url", "https://example.com/store/" + std::to_string(i)},
+                      {"name", i == 0 ? hugeName(i) : "Game " + std::to_string(i)}});
+    }
+    return {{"total", 3}, {"games", list}};
+  }
 
   std::string imageBase() const {
     return "http://127.0.0.1:" + std::to_string(port) + "/images/uploads/";
@@ -323,6 +403,10 @@ struct FakePromoServer::State {
     }
     Mode m = mode;
     json answer;
+    if (m == Mode::Hostile) {
+      answerHostile(route, res);
+      return;
+    }
     if (route == "getAuth/index") {
       answer = registration(m);
     } else if (route == "campaign/viewMoreapps") {
@@ -347,6 +431,30 @@ struct FakePromoServer::State {
     res.set_content(answer.dump(), "application/json");
   }
 
+  // Called with the lock held.
+  void answerHostile(const std::string& route, httplib::Response& res) {
+    if (route == "getAuth/index") {
+      if (registrationsServed++ < failingRegistrations) {
+        res.status = 500;
+        return;
+      }
+      json out = {{"success", true},        {"master_id", 77},
+                  {"banners", hostileCampaign()}, {"moreapps", hostileList()},
+                  {"banner_version", 2},    {"image_h", "huge_0.png"},
+                  {"image_v", "huge_1.png"}};
+      res.set_content(out.dump(), "application/json");
+    } else if (route == "campaign/viewMoreapps") {
+      res.set_content(hostileList().dump(), "application/json");
+    } else if (route == "campaign/view") {
+      // Latin-1 bytes where UTF-8 belongs, and a lone continuation byte.
+      res.set_content("{\"total\":1,\"games\":[{\"game_id\":1,\"campaign_id\":2,"
+                      "\"name\":\"Caf\xE9 \x80\xFF\",\"icon\":\"huge_0.png\"}]}",
+                      "application/json");
+    } else {
+      res.set_content("{\"success\":true}", "application/json");
+    }
+  }
+
   void handleImage(const httplib::Request& req, httplib::Response& res) {
     std::string name = req.matches[1];
     Request r;
@@ -361,6 +469,11 @@ struct FakePromoServer::State {
     }
     if (mode == Mode::ServerError) {
       res.status = 500;
+      return;
+    }
+    if (mode == Mode::Hostile && name.rfind("huge_", 0) == 0) {
+      if (hostilePng.empty()) hostilePng = bigPng(kHostileIconPixels);
+      res.set_content(hostilePng, "image/png");
       return;
     }
     lock.unlock();
@@ -459,6 +572,11 @@ void FakePromoServer::setMode(Mode mode) {
   std::lock_guard lock(state_->mutex);
   state_->mode = mode;
   state_->changed.notify_all();
+}
+
+void FakePromoServer::setFailingRegistrations(int count) {
+  std::lock_guard lock(state_->mutex);
+  state_->failingRegistrations = count;
 }
 
 void FakePromoServer::hold(const std::string& route) {

@@ -26,10 +26,18 @@ enum class Mode {
   FileUrls,       ///< store and icon addresses with file:, javascript: and other schemes
   Stall,          ///< no answer until the server stops
   ServerError,    ///< status 500 for every request
+  /// A service gone wrong all at once: the first registration fails (status 500), later ones
+  /// bring a 1 MiB game name and title and 30 games whose icons are 2048 x 2048 pictures,
+  /// campaigns are bytes that are not UTF-8, and lists are the 30 games again.
+  Hostile,
 };
 
+/// The hostile mode's games list size, and the edge of each of its icons.
+inline constexpr int kHostileGames = 30;
+inline constexpr int kHostileIconPixels = 2048;
+
 /// Parses a mode name ("normal", "nonjson", "refused", "total10", "stringids", "wrongtypes",
-/// "badnames", "fileurl", "stall", "500").
+/// "badnames", "fileurl", "stall", "500", "hostile").
 std::optional<Mode> parseMode(std::string_view name);
 /// All mode names, for the usage text.
 std::string modeNames();
@@ -64,6 +72,9 @@ class FakePromoServer {
   std::string baseUrl() const;
 
   void setMode(Mode mode);
+  /// How many registrations the hostile mode answers with status 500 before it answers them
+  /// (1 unless set).
+  void setFailingRegistrations(int count);
   /// Requests of `route` are logged at once but answered only after release(route).
   void hold(const std::string& route);
   void release(const std::string& route);
