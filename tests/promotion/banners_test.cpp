@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "engine/display/container.h"
@@ -122,6 +124,8 @@ TEST_F(ScreensScenario, CarouselBuiltInThePlaceholderStepsEveryFiveSecondsReport
     EXPECT_EQ(r.param("device_id"), promo_screens::kDeviceId);
     games.push_back(r.param("game_id").value_or(""));
   }
+  // The three requests can be in flight at once, so they may arrive in any order.
+  std::sort(games.begin(), games.end());
   EXPECT_EQ(games, (std::vector<std::string>{"17", "18", "19"}));
   EXPECT_EQ(log.count("\t\t[banner Impression GAME_ID]:"), 3u);
 }

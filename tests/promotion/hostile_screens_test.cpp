@@ -2,8 +2,14 @@
 // file outside the game's storage folders, no disallowed address fetched or opened.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/display/container.h"
+#include "engine/log/log.h"
 #include "game/promotion/construct/zenlark_placeholder.h"
+#include "game/promotion/construct/zenlark_ui.h"
+#include "game/promotion/more_games/more_games_app.h"
+#include "game/promotion/utils/answers.h"
 #include "game/promotion/utils/path.h"
 #include "screens_fixture.h"
 #include "tests/engine/case_name.h"
@@ -16,6 +22,8 @@ namespace t = game::promotion::testing;
 
 class HostileScreens : public promo_screens::ScreensScenario,
                        public ::testing::WithParamInterface<Mode> {};
+
+using ScreensScenarioHostile = promo_screens::ScreensScenario;
 
 TEST_P(HostileScreens, BannersAndPanelSurvive) {
   server->setMode(GetParam());
@@ -74,11 +82,72 @@ TEST_P(HostileScreens, BannersAndPanelSurvive) {
   EXPECT_EQ(fired, 1);
 }
 
+// Everything at once: a failing first registration, then a 1 MiB name and title and 30 games
+// with 2048 x 2048 icons, and campaigns that are not UTF-8.
+TEST_F(ScreensScenarioHostile, StaysResponsiveWithinItsIconCapAndLogsValidJson) {
+  server->setMode(Mode::Hostile);
+  ZenLark::init(promo_screens::kKey);
+  ASSERT_TRUE(waitUntil([&] { return server->requests("getAuth/index").size() == 1; }));
+  runtime->advance(6000);  // the registration gate reopens; the network comes back
+  engine::platform::HttpClient::instance().notifyNetworkChange();
+  ASSERT_TRUE(waitUntil([&] { return registrationTaken(); }));
+  const auto auth = server->requests("getAuth/index");
+  ASSERT_EQ(auth.size(), 2u);
+  EXPECT_EQ(auth[0].param("install"), "true");
+  EXPECT_EQ(auth[1].param("install"), "true") << "the failed first request reported nothing";
+
+  // The carousel fits the cut name; the panel fetches the 30 icons through its queue.
+  auto z = std::dynamic_pointer_cast<Zenlark>(runtime->create("Zenlark"));
+  ASSERT_NE(z, nullptr);
+  runtime->stage().addChild(z);
+  ZenLark::show("horizontal", 0, 0, 400, 135, z.get(), 32, 6, 362, 124, 117);
+  runtime->advance(200);
+  ZenLark::showMoreGamesApp(&runtime->stage());
+  auto& model = ui().moreGames();
+  ASSERT_EQ(model.viewList().size(), size_t(promo_server::kHostileGames));
+  ASSERT_TRUE(waitAdvancing(34, [&] { return model.queue().empty(); }));
+  size_t kept = 0;
+  for (int i = 0; i < promo_server::kHostileGames; ++i) {
+    auto g = model.getGameInfo(i);
+    ASSERT_NE(g, nullptr);
+    EXPECT_TRUE(g->icon_loaded);
+    EXPECT_LE(g->title.size(), kMaxServiceNameBytes);
+    if (g->icon_bmp) {
+      ++kept;
+      EXPECT_LE(g->icon_bmp->pixelWidth(), MoreGamesApp::kIconPixels);
+      EXPECT_LE(g->icon_bmp->pixelHeight(), MoreGamesApp::kIconPixels);
+    }
+  }
+  EXPECT_EQ(kept, size_t(promo_server::kHostileGames)) << "30 drawn-size icons fit the cap";
+  EXPECT_LE(model.iconBytes(), MoreGamesApp::kMaxIconBytes);
+  EXPECT_GT(server->requests("campaign/view").size(), 0u);
+
+  // Still responsive: a timer of the game fires on time.
+  int fired = 0;
+  runtime->timers().setTimeout(10, [&] { ++fired; });
+  runtime->advance(20);
+  EXPECT_EQ(fired, 1);
+
+  // Every line the game logged is valid JSON in the JSON-lines log, the refused non-UTF-8
+  // campaign's message included.
+  size_t lines = 0;
+  for (const auto& line : log.all()) {
+    const std::string json =
+        line.front() == '{' ? line : engine::log::formatEvent("debug", {{"line", line}}, 0, 0);
+    EXPECT_FALSE(nlohmann::json::parse(json, nullptr, false).is_discarded()) << json.substr(0, 200);
+    ++lines;
+  }
+  EXPECT_GT(lines, 0u);
+  EXPECT_TRUE(log.has("[zenlark] getCampaign: ")) << "the campaign that is not UTF-8 is refused";
+  ZenLark::hide();
+  z->removeFromParent();
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, HostileScreens,
                          ::testing::Values(Mode::Normal, Mode::NotJson, Mode::Refused,
                                            Mode::TotalTooLarge, Mode::StringIds, Mode::WrongTypes,
                                            Mode::BadFileNames, Mode::FileUrls, Mode::Stall,
-                                           Mode::ServerError),
+                                           Mode::ServerError, Mode::Hostile),
                          cooking::test::CaseName{});
 
 }  // namespace
