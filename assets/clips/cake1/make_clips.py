@@ -505,7 +505,7 @@ def level7():
     b.place(A + "blender_front")
     b.place("cake1.blender_button", "hit", x=0, y=60)
     b.script(1, "stop")
-    b.script(5, "stop", {"call": "tapStop", "on": "self"})
+    b.script(5, "stop", {"call": "tapStop", "on": "parent"})
     b.script(14, *stop_call("tweenfun"))
     one_frame("cake1.blender_button", "shell/hint/blender_button", scaleX=1.5, scaleY=1.5)
     meter = Clip("cake1.meter", 80)
