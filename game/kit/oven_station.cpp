@@ -100,10 +100,16 @@ void OvenClip::doorTap(Event&) {
   play();
 }
 
+void OvenClip::switchSound() {
+  if (params_.switchSound.empty()) return;
+  if (auto* host = hostOf(*this)) host->playSound(params_.switchSound);
+}
+
 void OvenClip::startTap(Event&) {
   if (!startArmed_ || !awake_) return;
   arm("hit1", &OvenClip::startTap, startArmed_ = false);
   engine::log::event("oven", {{"tap", "start"}, {"frame", currentFrame().number()}});
+  switchSound();
   hideScreenHint();
   callScreen("timerfun");
   setSwitch(2);
@@ -114,6 +120,7 @@ void OvenClip::stopTap(Event&) {
   if (!stopArmed_ || !awake_) return;
   arm("hit121", &OvenClip::stopTap, stopArmed_ = false);
   engine::log::event("oven", {{"tap", "stop"}, {"frame", currentFrame().number()}});
+  switchSound();
   hideScreenHint();
   callScreen("handfun2");
   setSwitch(1);
@@ -127,6 +134,9 @@ OvenStation::OvenStation(std::string_view libraryName, OvenParams params)
     : StepScreen(libraryName), params_(std::move(params)), tcount_(params_.countFrom) {
   stop();
   if (auto it = item()) it->setVisible(false);
+  if (auto placed = getChildByName(params_.placedName)) placed->setVisible(false);
+  if (params_.wake == OvenWake::AtStart)
+    if (auto o = oven()) o->setVisible(false);
   dummy_.reset();
   if (auto blocker = part("stop_mc")) blocker->setVisible(false);
   if (auto field = part("time_txt")) field->setVisible(false);
@@ -135,6 +145,8 @@ OvenStation::OvenStation(std::string_view libraryName, OvenParams params)
   setCallback("handfun1", [this] { handfun1(); });
   setCallback("timerfun", [this] { timerfun(); });
   setCallback("handfun2", [this] { handfun2(); });
+  setCallback("startfun1", [this] { startfun1(); });
+  setCallback("finalfun", [this] { finalfun(); });
   setTimeout(params_.startDelayMs, [this] { startf(); });
 }
 
@@ -156,6 +168,13 @@ void OvenStation::hint(double x, double y, bool ovenRelative) {
 }
 
 void OvenStation::startf() {
+  if (params_.wake == OvenWake::AtStart) {
+    // The door takes taps as soon as the oven shows, also before the item has come in.
+    if (auto o = oven()) {
+      o->setVisible(true);
+      o->wake();
+    }
+  }
   setTimeout(params_.introDelayMs, [this] { twenf(); });
 }
 
@@ -180,7 +199,10 @@ void OvenStation::startfun() {
   hint(it->x() + params_.itemHintX, it->y() + params_.itemHintY, false);
   nxtVar_ = 1;
   it->addEventListener(ev::MOUSE_DOWN, this, &OvenStation::itemfun1);
-  addGlow(*it);
+  if (params_.itemGlow)
+    addGlow(*it);
+  else
+    it->setHandCursor(true);
 }
 
 void OvenStation::itemfun1(Event&) {
@@ -213,7 +235,10 @@ void OvenStation::itemfuns1(Event&) {
   if (area && it->hitTestObject(*area)) {
     hideHint();
     it->setVisible(false);
-    o->nextFrame();  // frame 11 holds and arms the door
+    if (params_.dropPlaysOn)
+      o->play();  // the item goes in, and the oven stops with the door armed
+    else
+      o->nextFrame();  // frame 11 holds and arms the door
     dummy_.reset();
     hint(params_.afterDropHintX, params_.afterDropHintY, true);
     return;
@@ -260,17 +285,73 @@ void OvenStation::timer() {
   }
   // The 0 is hidden at once: the player sees the last number, then the hint at the switch.
   engine::log::event("countdown", {{"ended", true}});
-  tcount_ = params_.countFrom;
+  if (params_.countdownResets) tcount_ = params_.countFrom;
   stopCommon();
   if (field) field->setVisible(false);
   if (auto blocker = part("stop_mc")) blocker->setVisible(false);
   clearTimer(sid_);
   sid_ = 0;
-  hint(params_.switchHintX, params_.switchHintY, false);
+  hint(params_.countEndHintX, params_.countEndHintY, false);
 }
 
 void OvenStation::handfun2() {
   hint(params_.stopHintX, params_.stopHintY, true);
+}
+
+// ---------------------------------------------------------------- the take-out
+
+std::shared_ptr<DisplayObject> OvenStation::bakedTray() const {
+  auto o = oven();
+  return o ? o->getChildByName("item2") : nullptr;
+}
+
+void OvenStation::startfun1() {
+  if (auto blocker = part("stop_mc")) blocker->setVisible(false);
+  hint(params_.takeOutHintX, params_.takeOutHintY, true);
+  auto tray = bakedTray();
+  if (!tray) return;
+  tray->setHandCursor(true);
+  tray->addEventListener(ev::MOUSE_DOWN, this, &OvenStation::takeOutPress);
+}
+
+void OvenStation::takeOutPress(Event&) {
+  auto tray = bakedTray();
+  auto o = oven();
+  if (!tray || !o || placed_) return;
+  posX_ = tray->x();
+  posY_ = tray->y();
+  // The tray keeps its press listener: a press while it is on the finger does nothing more.
+  if (dummy_.lock()) return;
+  dummy_ = tray;
+  takeOut_ = true;
+  tray->startDrag(true);
+  if (auto placed = getChildByName(params_.placedName))
+    hintAt({placed->x() + params_.placedHintX, placed->y() + params_.placedHintY});
+  tray->setScaleX(tray->scaleX() + params_.takeOutGrowth);
+  tray->setScaleY(tray->scaleY() + params_.takeOutGrowth);
+  o->raiseToTop(*tray);
+  tray->addEventListener(ev::MOUSE_UP, this, &OvenStation::takeOutRelease);
+  engine::log::event("oven", {{"op", "takeOut"}});
+}
+
+void OvenStation::takeOutRelease(Event&) {
+  auto tray = dummy_.lock();
+  auto o = oven();
+  if (!tray || !o || !takeOut_) return;
+  auto place = o->getChildByName("place");
+  // Off its place the baked tray stays on the finger, and the next release is tested again.
+  if (!place || !tray->hitTestObject(*place)) return;
+  hideHint();
+  tray->stopDrag();
+  tray->removeEventListener(ev::MOUSE_UP, this, &OvenStation::takeOutRelease);
+  tray->setVisible(false);
+  if (auto placed = getChildByName(params_.placedName)) placed->setVisible(true);
+  dummy_.reset();
+  takeOut_ = false;
+  placed_ = true;
+  o->nextFrame();
+  engine::log::event("oven", {{"op", "placed"}});
+  handOver(params_.takeOutHandOverMs);
 }
 
 }  // namespace game::kit

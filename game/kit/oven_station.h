@@ -19,6 +19,8 @@ struct OvenClipParams {
   std::string loopSound = "ovanrun";
   /// From the frame script call "handOver" to the root's removefun4, in ms.
   double handOverMs = 1000;
+  /// Played by the switch-on and switch-off taps; empty: the switches are silent.
+  std::string switchSound;
 };
 
 /// The cookie oven's values.
@@ -47,11 +49,18 @@ class OvenClip : public engine::display::Clip {
   void hideScreenHint();
   void callScreen(std::string_view name);
   void setSwitch(int frame);
+  void switchSound();
 
   OvenClipParams params_;
   bool awake_ = false;
   bool doorArmed_ = false, startArmed_ = false, stopArmed_ = false;
   bool handedOver_ = false;
+};
+
+/// When the oven starts to take taps.
+enum class OvenWake {
+  AtIntro,  ///< when the item zooms in (twenf)
+  AtStart,  ///< the oven is hidden at construction, shown and awake at startf
 };
 
 /// The step parameters of an oven station (offsets are added to the oven's position).
@@ -61,15 +70,28 @@ struct OvenParams {
   double startDelayMs = 10;   ///< construction to startf
   double introDelayMs = 500;  ///< startf to twenf
   double zoomSeconds = 2;     ///< the item's zoom-in (elastic in-out)
+  OvenWake wake = OvenWake::AtIntro;
+  bool itemGlow = true;       ///< the offered item glows under the pointer
+  /// A drop on the oven plays the oven on to its next stop (else it steps one frame and holds).
+  bool dropPlaysOn = false;
+  /// The countdown sets `tcount` back to its start at its end (a step that bakes once does not).
+  bool countdownResets = true;
   double doorHintX = 50, doorHintY = -100;
   double itemHintX = 0, itemHintY = -100;
   double targetHintX = 0, targetHintY = -50;
   double afterDropHintX = -200, afterDropHintY = -50;
   double switchHintX = 917, switchHintY = 400;  ///< stage position
+  double countEndHintX = 917, countEndHintY = 400;  ///< stage position, at the countdown's end
   double stopHintX = 50, stopHintY = -30;
   int countFrom = 20;
   double countMs = 300;
   double returnSeconds = 1;  ///< a missed drop flies home
+  // --- the take-out (the oven's frame script calls `startfun1` when the door has reopened)
+  double takeOutHintX = -10, takeOutHintY = -40;  ///< over the baked tray, from the oven
+  std::string placedName = "item3";  ///< the baked tray outside, hidden until it is put down
+  double placedHintX = 0, placedHintY = -150;  ///< while carried: from `placedName`
+  double takeOutGrowth = 0.08;  ///< added to the baked tray's scale when it is taken
+  double takeOutHandOverMs = 800;  ///< from the put-down to the hand-over
 };
 
 /// The cookie step 5 values.
@@ -94,9 +116,15 @@ class OvenStation : public StepScreen {
   void handfun2();
   /// One countdown tick.
   void timer();
+  /// The door has reopened: the baked tray `item2` of the oven is offered for the take-out.
+  void startfun1();
+  /// Timeline callback that the oven may call at its last stop; nothing to do here.
+  void finalfun() {}
 
   void itemfun1(engine::events::Event& e);
   void itemfuns1(engine::events::Event& e);
+  /// Whether the baked tray is on the finger.
+  bool takingOut() const { return takeOut_; }
 
   int tcount() const { return tcount_; }
   const OvenParams& params() const { return params_; }
@@ -105,6 +133,9 @@ class OvenStation : public StepScreen {
   std::shared_ptr<OvenClip> oven() const;
   std::shared_ptr<engine::display::DisplayObject> item() const;
   void hint(double x, double y, bool ovenRelative);
+  void takeOutPress(engine::events::Event& e);
+  void takeOutRelease(engine::events::Event& e);
+  std::shared_ptr<engine::display::DisplayObject> bakedTray() const;
 
   OvenParams params_;
   std::weak_ptr<engine::display::DisplayObject> dummy_;  ///< the drag slot `dummy_mc`
@@ -114,6 +145,8 @@ class OvenStation : public StepScreen {
   int tcount_;
   uint64_t sid_ = 0;
   bool returning_ = false;
+  bool takeOut_ = false;
+  bool placed_ = false;
 };
 
 }  // namespace game::kit
