@@ -3,6 +3,7 @@
 #include "engine/assets/class_registry.h"
 #include "game/cake1/level2.h"
 #include "game/cake1/level4.h"
+#include "game/cake1/level5.h"
 #include "game/cake1/level7.h"
 #include "game/cake1/level8.h"
 #include "game/kit/Station.h"
@@ -13,6 +14,7 @@ void registerClasses(engine::assets::ClassRegistry& registry) {
   kit::registerKitClasses(registry);
   registry.add<level2>("cake1.level2");
   registry.add<level4>("cake1.level4");
+  registerLevel5(registry);
   registry.add<level7>("cake1.level7");
   registry.add<level8>("cake1.level8");
 }

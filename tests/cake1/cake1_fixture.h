@@ -45,7 +45,8 @@ class Cake1Fixture : public shell_test::ShellFixture {
   }
 
   /// From the title to cupcake step `n`, built by the shell's own change of step.
-  void toLevel(int n, bool supportedAds = false) {
+  /// `settleMs` after the build (by default, until the curtain has risen).
+  void toLevel(int n, bool supportedAds = false, double settleMs = 1600) {
     start(supportedAds);
     toTitle();
     root->playGameEvt();
@@ -55,8 +56,9 @@ class Cake1Fixture : public shell_test::ShellFixture {
     if (n > 1) {
       root->lev = n - 1;
       root->removefun4();
-      ASSERT_TRUE(until([&] { return root->lev == n && root->bgClip(); }, 8000));
-      advance(1600);  // the curtain or the iris opens again
+      const std::string lev = "\"lev\":" + std::to_string(n);
+      ASSERT_TRUE(until([&] { return !log.find({"\"op\":\"built\"", lev}).empty(); }, 8000));
+      advance(settleMs);
     }
     ASSERT_TRUE(root->bgClip()) << "step " << n << " is not built";
     ASSERT_EQ(root->lev, n);
