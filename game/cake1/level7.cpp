@@ -20,8 +20,9 @@ kit::BlenderParams level7Params() {
   p.groups = {fruit};
   p.itemCount = 4;
   p.anyOrderFrom = 1;
-  // Over the first fresh fruit; for the first fruit this is the row's hint point (853.9, 417.2).
-  p.itemHintOffset = {127.85, -131.6};
+  // Over the first fresh fruit. (One fixed point over the row would stand between two fruits
+  // and, once some are used, nearer a used one than a fresh one.)
+  p.itemHintOffset = {0, -130};
   p.meterStarts = {2, 21, 41, 61};
   p.restFrames = {1};
   p.raisedAfterReturn = {4};
