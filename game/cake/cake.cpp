@@ -6,6 +6,7 @@
 #include "game/cake/level2.h"
 #include "game/cake/level3.h"
 #include "game/cake/level4.h"
+#include "game/cake/level5.h"
 #include "game/kit/Station.h"
 
 namespace game::cake {
@@ -17,6 +18,7 @@ void registerClasses(engine::assets::ClassRegistry& registry) {
   registry.add<level2>("cake.level2");
   registry.add<level3>("cake.level3");
   registry.add<level4>("cake.level4");
+  registry.add<level5>("cake.level5");
 }
 
 }  // namespace game::cake

@@ -464,10 +464,55 @@ def level4():
     station_screen("cake.level4", "cake.bowl4", (776.45, -300), items)
 
 
+# ---------------------------------------------------------------- step 5: two tins
+
+L5_BOWL = (713.2, 381.55)
+TINS = [(-48.5, 20), (-200.5, 20)]  # under the two hints: right tin, then left tin
+
+
+def level5():
+    jug = Clip("cake.l5.item1", 3)
+    jug.place("kit.shadow", "shadow1", y=4, scaleX=1.4)
+    jug.place("kit.hitarea", None, y=-90, scaleX=1.3, scaleY=1.9, alpha=0)
+    jug.layer([(1, "cake/jug_fill", None, {"scaleY": 1}, False),
+               (2, "cake/jug_fill", None, {"y": 0, "scaleY": 0.5}, False),
+               (3, None, None, {}, False)])
+    jug.place("cake/jug")
+    jug.script(1, "stop")
+    c = Clip("cake.bowl5", 71)
+    c.place("kit.hitarea", "bowlhit", x=-124, y=0, scaleX=3.4, scaleY=1.4, alpha=0)
+    c.place("cake/stand", x=-124, y=44, scaleX=1.1)
+    for k, (x, y) in enumerate(TINS):
+        c.place("cake/pan_empty", x=x, y=y, scaleX=0.72, scaleY=0.72)
+        first, last = (3, 32) if k == 0 else (37, 71)
+        c.layer([(1, None, None, {}, False),
+                 (first, "cake/pan_batter", None, {"x": x, "y": y, "scaleX": 0.72,
+                                                   "scaleY": 0.72, "alpha": 0}, True),
+                 (last, "cake/pan_batter", None, {"alpha": 1}, False)])
+    # the batter falls from the jug's mouth into the tin
+    c.layer([(1, None, None, {}, False),
+             (4, "cake/stream_yellow", None, {"x": TINS[0][0] + 20, "y": -100, "scaleY": 0.3},
+              True),
+             (8, "cake/stream_yellow", None, {"scaleY": 0.6}, False),
+             (30, None, None, {}, False),
+             (38, "cake/stream_yellow", None, {"x": TINS[1][0] + 20, "y": -100, "scaleY": 0.3},
+              True),
+             (42, "cake/stream_yellow", None, {"scaleY": 0.6}, False),
+             (69, None, None, {}, False)])
+    s = c.script
+    s(1, "stop")
+    s(2, snd("Milk"))
+    s(32, *stop_call("tweenfun"))
+    s(36, snd("Milk"))
+    s(71, *stop_call("tweenfun"))
+    station_screen("cake.level5", "cake.bowl5", (713.2, 900), [(jug.name, 1420, 451.45, {})])
+
+
 level1()
 level2()
 level3()
 level4()
+level5()
 
 here = os.path.dirname(os.path.abspath(__file__))
 with open(os.path.join(here, "cake.clip.json"), "w") as f:
