@@ -7,6 +7,7 @@
 #include "game/cake/level3.h"
 #include "game/cake/level4.h"
 #include "game/cake/level5.h"
+#include "game/cake/level6.h"
 #include "game/kit/Station.h"
 
 namespace game::cake {
@@ -19,6 +20,8 @@ void registerClasses(engine::assets::ClassRegistry& registry) {
   registry.add<level3>("cake.level3");
   registry.add<level4>("cake.level4");
   registry.add<level5>("cake.level5");
+  registry.add<level6>("cake.level6");
+  registry.add<level7>("cake.level7");
 }
 
 }  // namespace game::cake

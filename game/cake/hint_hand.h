@@ -1,5 +1,6 @@
-// The cake's hint hand: it points down at its target, and turns to point sideways when the target
-// lies so high on the stage that a hand above it would leave the stage.
+// The cake's hint hand: placed at its target it points down at it from above. Placed so high on
+// the stage that a hand above would leave the stage, it hangs from where it is placed instead and
+// points at what lies below. Its child `tip` marks the fingertip either way.
 #pragma once
 
 #include <memory>
@@ -12,18 +13,23 @@ namespace game::cake {
 
 class HintHand : public engine::display::Clip {
  public:
-  /// Below this stage height a hand pointing down would stick out over the top edge.
-  static constexpr double kSidewaysAbove = 240;
+  /// Placed above this stage height, the hand hangs from its place.
+  static constexpr double kHangsAbove = 240;
+  /// How far below its place a hanging hand's fingertip is.
+  static constexpr double kHangLength = 250;
+  /// A hanging hand's fingertip stays at least this far from the stage's left edge.
+  static constexpr double kEdgeRoom = 110;
 
   HintHand();
-  /// Turns the hand to suit where its fingertip stands on the stage.
+  /// Chooses the pose for where the hand stands on the stage.
   void pose();
-  /// The hand's turn: 180 pointing down, -90 pointing left, 90 pointing right.
-  double turn() const;
+  bool hanging() const { return hanging_; }
 
  private:
   std::shared_ptr<engine::display::Shape> hand_;
+  std::shared_ptr<engine::display::DisplayObject> tip_;
   engine::events::Connection tick_;
+  bool hanging_ = false;
 };
 
 }  // namespace game::cake

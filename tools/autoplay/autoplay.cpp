@@ -549,6 +549,13 @@ class Player {
   bool againTapped_ = false;
 
   static P tipOf(const DisplayObject& hand) {
+    // A hand that marks its fingertip elsewhere than its origin names it `tip`.
+    if (const auto* c = dynamic_cast<const Container*>(&hand)) {
+      if (auto tip = c->getChildByName("tip")) {
+        auto g = tip->localToGlobal({0, 0});
+        return {g.x, g.y};
+      }
+    }
     auto g = hand.localToGlobal({0, 0});
     return {g.x, g.y};
   }

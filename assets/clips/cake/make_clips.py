@@ -172,7 +172,7 @@ def spoon_mix(c, first, last):
 
 L2_BOWL = (640, 450)
 PIECE_STOPS = [42, 50, 56, 64, 69, 75]
-PIECE_X0, PIECE_DX, PIECE_Y = 69, 46, -345  # bowl coordinates: right of the piece point
+PIECE_X0, PIECE_DX, PIECE_Y = 33, 46, -92  # bowl coordinates: under the hand's fingertip
 
 
 def level2_bowl():
@@ -508,11 +508,76 @@ def level5():
     station_screen("cake.level5", "cake.bowl5", (713.2, 900), [(jug.name, 1420, 451.45, {})])
 
 
+# ---------------------------------------------------------------- steps 6 and 7: the oven
+
+OVEN_AT = (20, 560)  # the oven is registered at its bottom-left corner
+OVEN_SCALE = 0.75
+INSIDE = [(130, -150), (240, -150), (350, -150)]  # where the tins (and cakes) stand inside
+
+
+def handle(name, symbol):
+    c = Clip(name, 1)
+    c.place("kit.hitarea", None, scaleX=1.2, scaleY=1.2, alpha=0)
+    c.place(symbol)
+    c.script(1, "stop")
+    return c
+
+
+def oven_clip(name, inside):
+    c = Clip(name, 2)
+    c.layer([(1, "cake/oven_closed", None, {"y": -520}, False),
+             (2, "cake/oven_open", None, {"y": -520}, False)])
+    # the open handle on the closed door, the close handle on the door swung open to the left
+    # (the oven stands at 3/4 size: these are the stage places (227, 350) and (70, 330))
+    c.place("cake.handle_open", "zs1", first=1, last=1, x=276, y=-280)
+    c.place("cake.handle_close", "zs2", first=2, x=67, y=-307)
+    for k, (x, y) in enumerate(INSIDE, 1):
+        c.place(inside[0], inside[1] % k, first=2, x=x, y=y, scaleX=0.55, scaleY=0.55)
+    c.script(1, *stop_call("doorClosed"))
+    c.script(2, *stop_call("doorOpened"))
+    return c
+
+
+def level6():
+    handle("cake.handle_open", "cake/handle_open")
+    handle("cake.handle_close", "cake/handle_close")
+    one_frame("cake.tin_inside", "cake/pan_batter")
+    c = oven_clip("cake.oven6", ("cake.tin_inside", "it%d"))
+    c.place("kit.hitarea", "bowlhit", first=2, x=250, y=-250, scaleX=3.4, scaleY=3.2, alpha=0)
+    c.layers.insert(1, c.layers.pop())  # under the handles, so that it never takes their taps
+    pans = [item_clip("cake.l6.item%d" % n, "cake/pan_batter", "shadow%d" % n, shadow_y=48).name
+            for n in (1, 2, 3)]
+    screen = station_screen("cake.level6", "cake.oven6", OVEN_AT,
+                   [(pans[0], 1420, 484.5, {}), (pans[1], 1420, 480.5, {}),
+                    (pans[2], 1420, 497.55, {})])
+    screen.layers[0]["keyframes"][0].update(scaleX=OVEN_SCALE, scaleY=OVEN_SCALE)
+
+
+def level7():
+    cake_in = Clip("cake.cake_inside", 1)
+    cake_in.place("kit.hitarea", None, y=-60, scaleX=1.9, scaleY=1.5, alpha=0)
+    cake_in.place("cake/cake_baked")
+    cake_in.script(1, "stop")
+    oven_clip("cake.oven7", ("cake.cake_inside", "item%d"))
+    one_frame("cake.cake_table", "cake/cake_baked", y=50, scaleX=0.65, scaleY=0.65)
+    c = Clip("cake.level7", 1)
+    c.place("cake.oven7", "bowl", x=OVEN_AT[0], y=OVEN_AT[1], scaleX=OVEN_SCALE,
+            scaleY=OVEN_SCALE)
+    for k in (1, 2, 3):
+        c.place("cake.cake_table", "it%d" % k, x=-300, y=-300)
+    c.place("cake.hand", "hand_mc", visible=False)
+    c.place("cake.hand", "hand_mc1", visible=False)
+    c.place("kit.blocker", "stop_mc")
+    c.script(1, "stop")
+
+
 level1()
 level2()
 level3()
 level4()
 level5()
+level6()
+level7()
 
 here = os.path.dirname(os.path.abspath(__file__))
 with open(os.path.join(here, "cake.clip.json"), "w") as f:
