@@ -1,5 +1,7 @@
 #include "game/kit/Station.h"
 
+#include <algorithm>
+
 #include "engine/display/instance_name.h"
 #include "engine/assets/class_registry.h"
 #include "engine/display/shape.h"
@@ -55,14 +57,70 @@ Point Station::bowlAt(Point offset) const {
   return b ? Point{b->x() + offset.x, b->y() + offset.y} : offset;
 }
 
-bool Station::hitsBowl(const DisplayObject& obj) const {
-  auto hit = bowlhit();
-  if (!hit) return false;
+namespace {
+
+// Touching edges count: a child's finger rarely lands a box exactly inside.
+bool meet(const DisplayObject& obj, const DisplayObject& area) {
   const auto a = obj.getBounds(nullptr);
-  const auto b = hit->getBounds(nullptr);
-  // Touching edges count: a child's finger rarely lands a box exactly inside.
+  const auto b = area.getBounds(nullptr);
   return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height &&
          b.y <= a.y + a.height;
+}
+
+bool shownUnder(const DisplayObject& o, const DisplayObject& screen) {
+  for (const DisplayObject* p = &o; p && p != &screen; p = p->parent()) {
+    if (!p->visible()) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool Station::hitsBowl(const DisplayObject& obj) const {
+  auto hit = bowlhit();
+  return hit && meet(obj, *hit);
+}
+
+int Station::targetHit(int n, const DisplayObject& obj) const {
+  static const std::vector<Target> standard{Target{}};
+  const auto& targets = itemSpec(n).targets.empty() ? standard : itemSpec(n).targets;
+  for (size_t k = 0; k < targets.size(); ++k) {
+    auto area = targets[k].area.find('.') == std::string::npos ? getChildByName(targets[k].area)
+                                                                : find(targets[k].area);
+    if (!area || (!targets[k].whileHidden && !shownUnder(*area, *this))) continue;
+    if (meet(obj, *area)) return int(k);
+  }
+  return -1;
+}
+
+std::shared_ptr<Clip> Station::timelineOf(int n) const {
+  const std::string& name = itemSpec(n).timeline;
+  return name.empty() ? bowl() : partAs<Clip>(name);
+}
+
+Point Station::spotAt(const Place& spot, int n) const {
+  std::shared_ptr<DisplayObject> from;
+  switch (spot.from) {
+    case Place::From::Stage:
+      return spot.offset;
+    case Place::From::Bowl:
+      from = bowl();
+      break;
+    case Place::From::Item:
+      from = item(n);
+      break;
+    case Place::From::Clip:
+      from = part(spot.clip);
+      break;
+  }
+  return from ? Point{from->x() + spot.offset.x, from->y() + spot.offset.y} : spot.offset;
+}
+
+Point Station::parkSpot(int n) const {
+  const auto& targets = itemSpec(n).targets;
+  if (target_ >= 0 && target_ < int(targets.size()) && targets[size_t(target_)].parks)
+    return spotAt(targets[size_t(target_)].park, n);
+  return bowlAt(params_.pourSpot);
 }
 
 void Station::handAt(Point at) {
@@ -153,7 +211,9 @@ void Station::twenf() {
 void Station::startfun() {
   auto it = item(nxtVar);
   if (!it) return;
-  handAt({it->x() + params_.itemHintOffset.x, it->y() + params_.itemHintOffset.y});
+  const ItemSpec& spec = itemSpec(nxtVar);
+  handAt(spec.ownHints ? spotAt(spec.hint, nxtVar)
+                       : Point{it->x() + params_.itemHintOffset.x, it->y() + params_.itemHintOffset.y});
   arm(it);
   engine::log::event("station", {{"op", "offer"}, {"item", nxtVar}});
 }
@@ -168,9 +228,10 @@ void Station::itemfun1(ev::Event& e) {
   posY = it->y();
   str = engine::display::instanceNumber(it->name(), "item");
   dropGlow(*it);
-  handAt(bowlAt(params_.targetHintOffset));
-  if (dummy_mc) return;
   const ItemSpec& s = itemSpec(str);
+  handAt(s.ownHints ? spotAt(s.targetHint, str) : bowlAt(params_.targetHintOffset));
+  if (dummy_mc) return;
+  if (s.inHandFrame > 0) it->gotoAndStop(Frame(s.inHandFrame));
   std::shared_ptr<Clip> carried = it;
   if (s.kind == ItemKind::Portion) {
     if (s.sourceOutFrame > 0)
@@ -198,7 +259,8 @@ void Station::itemfuns1(ev::Event&) {
   if (!dummy_mc) return;
   auto it = dummy_mc;
   const ItemSpec& s = itemSpec(str);
-  if (!hitsBowl(*it)) {
+  target_ = targetHit(str, *it);
+  if (target_ < 0) {
     // A portion stays on the finger until it is released over the target.
     if (s.kind == ItemKind::Portion || s.missStaysOnFinger) return;
     it->stopDrag();
@@ -213,22 +275,36 @@ void Station::itemfuns1(ev::Event&) {
   it->stopDrag();
   it->removeEventListener(ev::MOUSE_UP, this, &Station::itemfuns1);
   engine::log::event("station", {{"op", "hit"}, {"item", str}});
-  auto b = bowl();
+  auto b = timelineOf(str);
   if (!b) return;
   switch (s.kind) {
     case ItemKind::DropIn:
-    case ItemKind::Portion:
+    case ItemKind::Portion: {
       it->setVisible(false);
       overlayHide();
-      if (s.advance == DropAdvance::MixingItem) {
-        b->gotoAndStop(Frame(b->currentFrame().number() + 2));
-        mixCallFun();
-      } else {
-        b->play();
+      const int at = b->currentFrame().number();
+      switch (s.advance) {
+        case DropAdvance::MixingItem:
+          b->gotoAndStop(Frame(at + 2));
+          mixCallFun();
+          break;
+        case DropAdvance::NextFrameHold:
+          b->gotoAndStop(Frame(at + 1));
+          break;
+        case DropAdvance::PlayFrom:
+          b->gotoAndPlay(Frame(std::max(1, s.advanceFrame)));
+          break;
+        case DropAdvance::SkipThenPlay:
+          b->gotoAndPlay(Frame(at + std::max(1, s.advanceFrame)));
+          break;
+        case DropAdvance::PlayOn:
+          b->play();
+          break;
       }
       break;
+    }
     case ItemKind::TiltPour: {
-      const Point at = bowlAt(params_.pourSpot);
+      const Point at = parkSpot(str);
       it->setPosition(at.x, at.y);
       it->setRotation(0);
       overlayShow(params_.tiltFrame);
@@ -236,7 +312,7 @@ void Station::itemfuns1(ev::Event&) {
       break;
     }
     case ItemKind::ShakeIn: {
-      const Point at = bowlAt(params_.pourSpot);
+      const Point at = parkSpot(str);
       it->setPosition(at.x, at.y);
       it->setRotation(params_.shakeAngle);
       shake1 = shake2 = false;
@@ -254,6 +330,7 @@ void Station::repeatfun() {
   auto it = item(str);
   if (!it) return;
   raiseToTop(*it);
+  if (itemSpec(str).inHandFrame > 0) it->gotoAndStop(Frame(1));
   if (auto sh = shadowOf(str)) sh->setVisible(true);
   startfun();
 }
@@ -268,27 +345,27 @@ void Station::updateHandler(ev::Event& e) {
   auto& tweens = engine::Runtime::current().tweens();
   if (x > params_.tiltLow && x < params_.tiltHigh && !accVar) {
     accVar = true;
-    cframe = bowl() ? bowl()->currentFrame().number() : 1;
+    cframe = timelineOf(str) ? timelineOf(str)->currentFrame().number() : 1;
     if (!params_.tiltHintStaysWhileTurning) overlayHide();
     // From the angle it stands at: a turn begun again after a cancel starts where it was.
     turnTween_ = tweens.to(it, params_.pourSeconds, {{Prop::Rotation, params_.pourAngle}},
                            {.onComplete = [this] { rotafun(); }, .guard = guard()});
-  } else if (x < params_.undoBelow && accVar) {
+  } else if ((x < params_.undoBelow || x > params_.undoAbove) && accVar) {
     accVar = false;
     it->setVisible(true);
     raiseToTop(*it);
     turnTween_ = tweens.to(it, params_.pourSeconds, {{Prop::Rotation, 0}}, {.guard = guard()});
     overlayShow(params_.tiltFrame);
-    if (auto b = bowl()) b->gotoAndStop(Frame(cframe));
+    if (auto b = timelineOf(str)) b->gotoAndStop(Frame(cframe));
   }
 }
 
 void Station::rotafun() {
   stopGestures();
   if (dummy_mc) dummy_mc->setVisible(false);
-  auto b = bowl();
+  auto b = timelineOf(str);
   if (!b) return;
-  raiseToTop(*b);
+  if (b->parent() == this) raiseToTop(*b);
   b->play();
   engine::log::event("station", {{"op", "pour"}, {"item", str}});
 }
@@ -300,9 +377,9 @@ void Station::updateHandler1(ev::Event& e) {
   if (!a || !dummy_mc || itemSpec(str).kind != ItemKind::ShakeIn) return;
   if (!shakePair(*a)) return;
   dummy_mc->setVisible(false);
-  auto b = bowl();
+  auto b = timelineOf(str);
   if (!b) return;
-  raiseToTop(*b);
+  if (b->parent() == this) raiseToTop(*b);
   // While the segment still plays this changes nothing: the pair is used up.
   b->play();
 }
@@ -311,14 +388,17 @@ void Station::updateHandler1(ev::Event& e) {
 
 void Station::mixCallFun() {
   mixEnd_ = params_.mixEndFrame;
+  mixPass_ = 0;
   const int at = bowl() ? bowl()->currentFrame().number() : 1;
-  for (int end : params_.mixEndFrames) {
-    if (end > at) {
-      mixEnd_ = end;
+  for (size_t k = 0; k < params_.mixEndFrames.size(); ++k) {
+    if (params_.mixEndFrames[k] > at) {
+      mixEnd_ = params_.mixEndFrames[k];
+      mixPass_ = int(k);
       break;
     }
   }
-  overlayShow(params_.mixOverlayFrame);
+  const auto& frames = params_.mixOverlayFrames;
+  overlayShow(size_t(mixPass_) < frames.size() ? frames[size_t(mixPass_)] : params_.mixOverlayFrame);
   setTimeout(params_.mixArmDelayMs, [this] { mixCallingFun(); });
 }
 
@@ -365,16 +445,21 @@ void Station::mixCallFun1(ev::Event& e) {
     mixCnt = 0;
     b->nextFrame();
   }
-  if (b->currentFrame().number() >= mixEnd_) {
-    mixVar = false;
-    if (auto* h = host()) h->setPageHandCursor(false);
-    overlayHide();
-    stopCommon();
-    mixDown_.disconnect();
-    mixUp_.disconnect();
-    mixTick_.disconnect();
-    mixDeactivate_.disconnect();
-  }
+  const int at = b->currentFrame().number();
+  if (params_.mixEndExact ? at == mixEnd_ : at >= mixEnd_) endMixPass();
+}
+
+void Station::endMixPass() {
+  mixVar = false;
+  if (auto* h = host()) h->setPageHandCursor(false);
+  overlayHide();
+  stopCommon();
+  mixDown_.disconnect();
+  mixUp_.disconnect();
+  mixTick_.disconnect();
+  mixDeactivate_.disconnect();
+  engine::log::event("station", {{"op", "mix end"}, {"frame", mixEnd_}});
+  if (params_.onMixEnd) params_.onMixEnd(*this);
 }
 
 // ---------------------------------------------------------------- segment end and sequencer
@@ -384,23 +469,80 @@ void Station::tweenfun() {
   stopGestures();
   dummy_mc.reset();
   accVar = false;
-  auto b = bowl();
-  if (b) b->stop();
+  if (auto b = timelineOf(str)) b->stop();
   auto it = item(str);
   if (!it) return;
+  const ItemSpec& spec = itemSpec(str);
   it->setRotation(0);
-  it->gotoAndStop(Frame(2));
+  it->gotoAndStop(Frame(spec.inHandFrame > 0 ? spec.inHandFrame : spec.usedFrame));
   raiseToTop(*it);
   it->setVisible(true);
   const Point at = bowlAt(params_.usedSpot);
   it->setPosition(at.x, at.y);
   it->setHandCursor(false);
   engine::log::event("station", {{"op", "used"}, {"item", str}});
-  flyTo(it, {posX, posY}, params_.returnSeconds, [this] { repeatfun1(); });
+  flyTo(it, {posX, posY}, params_.returnSeconds, [this] {
+    const ItemSpec& used = itemSpec(str);
+    if (used.homeFrame > 0) {
+      if (auto home = item(str)) home->gotoAndStop(Frame(used.homeFrame));
+    }
+    repeatfun1();
+  });
+}
+
+void Station::runRow(const SequencerRow& row) {
+  const int used = str;
+  if (row.block) block(true);
+  for (const auto& name : row.fade) {
+    auto o = part(name);
+    if (!o) continue;
+    std::weak_ptr<DisplayObject> weak = o;
+    tween(o, 0.5, {{Prop::Alpha, 0}}, [weak] {
+      if (auto f = weak.lock()) f->setVisible(false);
+    });
+  }
+  for (const auto& name : row.hide) {
+    if (auto o = part(name)) o->setVisible(false);
+  }
+  for (const auto& slide : row.slides) flyTo(part(slide.name), slide.to, slide.seconds);
+  if (auto sh = shadowOf(used)) sh->setVisible(true);
+  if (auto h = hand()) raiseToTop(*h);
+  overlayHide();
+  if (row.handOver) scheduleHandOver();
+  const int next = row.offer;
+  if (next < 1 || !item(next)) return;
+  const bool waitsForFade = !row.fade.empty();
+  const double pause = std::max(row.pauseMs, waitsForFade ? 500.0 : 0.0);
+  auto offer = [this, next, blocks = row.block] {
+    auto succ = item(next);
+    if (!succ) return;
+    succ->setVisible(true);
+    raiseToTop(*succ);
+    auto ready = [this, next, blocks] {
+      if (blocks) block(false);
+      nxtVar = next;
+      startfun();
+    };
+    if (!itemSpec(next).enters) {
+      ready();
+      return;
+    }
+    flyTo(succ, itemSpec(next).offer, params_.entrySeconds, ready, true);
+  };
+  if (pause > 0)
+    setTimeout(pause, offer);
+  else
+    offer();
 }
 
 void Station::repeatfun1() {
   const int used = str;
+  for (const auto& row : params_.sequence) {
+    if (row.after == used) {
+      runRow(row);
+      return;
+    }
+  }
   auto it = item(used);
   const int next = used + 1;
   if (next <= itemCount() && item(next)) {
@@ -432,7 +574,7 @@ void Station::repeatfun1() {
   if (auto sh = shadowOf(used)) sh->setVisible(true);
   if (auto h = hand()) raiseToTop(*h);
   overlayHide();
-  auto b = bowl();
+  auto b = timelineOf(used);
   if (b && params_.endFrame > 0 && b->currentFrame().number() >= params_.endFrame)
     scheduleHandOver();
 }

@@ -17,6 +17,7 @@
 #include "engine/events/event_dispatcher.h"
 #include "engine/time/timers.h"
 #include "engine/time/tweens.h"
+#include "game/kit/station_table.h"
 #include "game/kit/step_screen.h"
 
 namespace engine::assets {
@@ -36,8 +37,11 @@ enum class ItemKind {
 
 /// How the timeline resumes after a drop-in.
 enum class DropAdvance {
-  PlayOn,      ///< plays from the next frame to its next stop frame
-  MixingItem,  ///< moves two frames on, holds, and hold-to-mix begins at once
+  PlayOn,         ///< plays from the next frame to its next stop frame
+  MixingItem,     ///< moves two frames on, holds, and hold-to-mix begins at once
+  NextFrameHold,  ///< moves one frame on and holds (its script decides what follows)
+  PlayFrom,       ///< plays from the item's `advanceFrame`
+  SkipThenPlay,   ///< plays from `advanceFrame` frames after the one it stands on
 };
 
 /// One item of a station step, `item<N>` in the step screen, in the order of offering.
@@ -49,6 +53,20 @@ struct ItemSpec {
   /// A release off the target leaves the item on the finger (always so for portions) instead of
   /// sending it home.
   bool missStaysOnFinger = false;
+  int advanceFrame = 0;  ///< PlayFrom: the frame; SkipThenPlay: how many frames on
+  /// The drop areas in the order they are tried (empty: `bowl.bowlhit`).
+  std::vector<Target> targets;
+  /// The timeline this item's segment plays on (empty: `bowl`), whichever target took it.
+  std::string timeline;
+  /// Hint places (unset: the station's offsets).
+  bool ownHints = false;
+  Place hint = Place::item({0, -100});
+  Place targetHint = Place::bowl({0, -100});
+  /// The frame shown from the press until it is home again (0: none), the frame of the used item
+  /// (2 by default) and the frame it shows on arriving home after its use (0: the used frame).
+  int inHandFrame = 0;
+  int usedFrame = 2;
+  int homeFrame = 0;
   /// Portion kind: the carried clip's instance name, the source's frame while out, the portion's
   /// frame while carried and when it comes back.
   std::string portionClip;
@@ -77,6 +95,9 @@ struct StationParams {
   double tiltLow = 0.3;  ///< tilt window, both bounds exclusive
   double tiltHigh = 0.7;
   double undoBelow = 0.3;
+  /// A reading above this also cancels a turn (a window on the other side: -0.6 < x < 0).
+  double undoAbove = 1e9;
+
   double pourAngle = -60;
   double pourSeconds = 1;
   double shakeAngle = -150;
@@ -93,6 +114,15 @@ struct StationParams {
   int mixEndFrame = 0;
   /// Several mixing passes: each ends at the first of these beyond the frame it began at.
   std::vector<int> mixEndFrames;
+  /// The overlay frame of each pass of mixEndFrames (empty or short: mixOverlayFrame).
+  std::vector<int> mixOverlayFrames;
+  /// Hold-to-mix ends only on exactly the end frame (else at it or past it).
+  bool mixEndExact = false;
+  /// Run once at the end of each mixing pass (a step that hands over from there, or writes the
+  /// next step number first).
+  std::function<void(class Station&)> onMixEnd;
+  /// Sequencer rows by the item just used; an item without a row gets the standard.
+  std::vector<SequencerRow> sequence;
   int endFrame = 0;
   double handOverDelayMs = 1000;
   double mixArmDelayMs = 100;
@@ -176,6 +206,18 @@ class Station : public StepScreen {
   /// Whether a reading completes a shake pair (the halves kept in shake1/shake2).
   bool shakePair(const engine::events::AccelerometerEvent& a);
   Point bowlAt(Point offset) const;
+  /// The index in item `n`'s targets of the first area that `obj` meets (-1: none).
+  int targetHit(int n, const engine::display::DisplayObject& obj) const;
+  /// The timeline item `n`'s segment plays on.
+  std::shared_ptr<engine::display::Clip> timelineOf(int n) const;
+  Point spotAt(const Place& spot, int n) const;
+  /// Where item `n` is parked for a pour over the target that took it.
+  Point parkSpot(int n) const;
+  /// Runs the sequencer row of `row` for the item just used.
+  void runRow(const SequencerRow& row);
+  void endMixPass();
+  int target_ = -1;  ///< the target that took the item in hand
+  int mixPass_ = 0;
 
   StationParams params_;
   engine::time::TweenId turnTween_ = 0;
