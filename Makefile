@@ -8,7 +8,7 @@ CMAKE_FLAGS ?=
 TEST_ENV = SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
            LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ASAN_OPTIONS=detect_leaks=1
 
-.PHONY: setup build play test test-fast bench asan clean
+.PHONY: setup build play test test-fast bench bench-table asan clean
 
 setup:
 	@bash scripts/setup.sh
@@ -34,6 +34,10 @@ asan: setup
 
 bench: build
 	./$(BUILD)/bench/cooking_bench
+
+# The README's performance table: the game beside plain SDL2 in one run, on Xvfb.
+bench-table: build
+	python3 bench/table.py $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

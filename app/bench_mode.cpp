@@ -2,10 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -124,7 +124,7 @@ int runBench(engine::Runtime& rt, engine::backend::sdl::SdlBackend& backend, int
 
   // Every tick's frame, timed to the end of its drawing; skipped frames cost what building the
   // list costs.
-  std::vector<double> frames;
+  std::vector<double> frames, builds;
   double texturesMax = 0;
   rt.setRenderHook([&] {
     const uint64_t drawn = backend.framesPresented();
@@ -132,6 +132,7 @@ int runBench(engine::Runtime& rt, engine::backend::sdl::SdlBackend& backend, int
     backend.present();
     if (backend.framesPresented() > drawn) finish(renderer);
     frames.push_back(msSince(start));
+    builds.push_back(backend.lastBuildMs());
     texturesMax = std::max(texturesMax, double(backend.view().canvas().textureBytes()));
   });
   rt.advance(3000);  // the preloader, to the title
@@ -152,6 +153,10 @@ int runBench(engine::Runtime& rt, engine::backend::sdl::SdlBackend& backend, int
   print("frame_median_ms", quantile(frames, 0.5));
   print("frame_p99_ms", quantile(frames, 0.99));
   print("frame_max_ms", quantile(frames, 1.0));
+  print("build_p99_ms", quantile(builds, 0.99));
+  print("build_max_ms", quantile(builds, 1.0));
+  print("builds_over_16ms",
+        double(std::count_if(builds.begin(), builds.end(), [](double ms) { return ms > 16.7; })));
   print("frames_over_16ms",
         double(std::count_if(frames.begin(), frames.end(), [](double ms) { return ms > 16.7; })));
   print("textures_max_mib", texturesMax / (1024 * 1024));

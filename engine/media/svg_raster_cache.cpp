@@ -1,11 +1,24 @@
 #include "engine/media/svg_raster_cache.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
 namespace engine::media {
 
-SvgRasterCache::SvgRasterCache(std::string assetDir) : assetDir_(std::move(assetDir)) {}
+SvgRasterCache::SvgRasterCache(std::string assetDir) : assetDir_(std::move(assetDir)) {
+#ifdef __GLIBC__
+  // Rasters are large, short-lived on the CPU and made on several threads. A fixed threshold
+  // keeps every one of them in its own mapping, returned to the system when freed; glibc's
+  // default raises the threshold after the first frees and keeps them in per-thread heaps
+  // that do not shrink.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
 
 SvgRasterCache::~SvgRasterCache() {
   {
@@ -13,7 +26,7 @@ SvgRasterCache::~SvgRasterCache() {
     stop_ = true;
   }
   wake_.notify_all();
-  if (worker_.joinable()) worker_.join();
+  for (std::thread& worker : workers_) worker.join();
 }
 
 SvgRasterCache::Key SvgRasterCache::keyOf(const std::string& file, float scale) {
@@ -54,7 +67,7 @@ std::shared_ptr<const Image> SvgRasterCache::get(const std::string& file, float 
   {
     // The worker is on it (or about to be): wait for it instead of making it twice.
     std::unique_lock lock(mutex_);
-    queued_.erase(key);
+    if (queued_.erase(key)) queue_.erase(std::find(queue_.begin(), queue_.end(), key));
     done_.wait(lock, [&] { return !working_.count(key); });
   }
   if (auto ready = find(file, scale)) return ready;
@@ -67,15 +80,27 @@ std::shared_ptr<const Image> SvgRasterCache::get(const std::string& file, float 
   return image;
 }
 
-void SvgRasterCache::request(const std::string& file, float scale) {
+void SvgRasterCache::request(const std::string& file, float scale, bool urgent) {
   const Key key = keyOf(file, scale);
   if (images_.count(key)) return;
   {
     std::lock_guard lock(mutex_);
+    if (urgent && queued_.count(key)) {
+      // Move it to the front.
+      queue_.erase(std::find(queue_.begin(), queue_.end(), key));
+      queue_.push_front(key);
+      return;
+    }
     if (queued_.count(key) || working_.count(key) || finished_.count(key) || failed_.count(key))
       return;
     queued_.insert(key);
-    if (!worker_.joinable()) worker_ = std::thread([this] { work(); });
+    if (urgent)
+      queue_.push_front(key);
+    else
+      queue_.push_back(key);
+    // One worker: more make a new screen's art sooner but each keeps a heap of its own that
+    // does not shrink, which costs more memory than a phone should give.
+    if (workers_.empty()) workers_.emplace_back([this] { work(); });
   }
   wake_.notify_one();
 }
@@ -85,10 +110,11 @@ void SvgRasterCache::work() {
   std::map<std::string, SvgDocument> documents;
   std::unique_lock lock(mutex_);
   while (true) {
-    wake_.wait(lock, [&] { return stop_ || !queued_.empty(); });
+    wake_.wait(lock, [&] { return stop_ || !queue_.empty(); });
     if (stop_) return;
-    const Key key = *queued_.begin();
-    queued_.erase(queued_.begin());
+    const Key key = queue_.front();
+    queue_.pop_front();
+    queued_.erase(key);
     working_.insert(key);
     lock.unlock();
     std::shared_ptr<Image> image;

@@ -1,9 +1,10 @@
 // Rasterized SVG symbols, made once per (file, scale) and kept while they are in use, so nothing
-// is rasterized per frame. Rasters can be made ahead on a worker thread (request()), so that no
+// is rasterized per frame. Rasters can be made ahead on worker threads (request()), so that no
 // frame on the loop's thread waits for art; get() makes one at once when it is needed now.
 #pragma once
 
 #include <condition_variable>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -11,6 +12,7 @@
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "engine/media/image.h"
 #include "engine/media/svg_document.h"
@@ -32,8 +34,9 @@ class SvgRasterCache {
   std::shared_ptr<const Image> get(const std::string& file, float scale);
   /// The raster if it is ready, else nullptr. Throws like get() when the worker failed on it.
   std::shared_ptr<const Image> find(const std::string& file, float scale);
-  /// Asks the worker thread to make the raster ahead of its first use.
-  void request(const std::string& file, float scale);
+  /// Asks the worker thread to make the raster ahead of its first use; `urgent` ones (art a
+  /// frame is waiting for) go before those made ahead of time.
+  void request(const std::string& file, float scale, bool urgent = false);
 
   /// The parsed document of a file (its bounds), parsed once.
   const SvgDocument& document(const std::string& file);
@@ -67,13 +70,14 @@ class SvgRasterCache {
   mutable std::mutex mutex_;
   std::condition_variable wake_;  ///< the worker: a job or the end
   std::condition_variable done_;  ///< the loop thread: a job finished
-  std::set<Key> queued_;          ///< requested, not yet taken by the worker
+  std::deque<Key> queue_;         ///< requested, not yet taken by the worker, in order
+  std::set<Key> queued_;          ///< the same, to look up
   std::set<Key> working_;         ///< being made by the worker
   std::map<Key, std::shared_ptr<Image>> finished_;
   std::map<Key, std::string> failed_;
   size_t rasters_ = 0;
   bool stop_ = false;
-  std::thread worker_;
+  std::vector<std::thread> workers_;
 };
 
 }  // namespace engine::media

@@ -154,7 +154,7 @@ void DisplayRenderer::addShape(const DisplayObject& object, const Matrix& m, dou
     std::shared_ptr<const media::Image> image = art_.find(symbol->file, scale);
     if (!image && artAhead_) {
       // Made on the worker; the frame waits for it rather than the loop's thread.
-      art_.request(symbol->file, scale);
+      art_.request(symbol->file, scale, true);
       ++artPending_;
       return;
     }
@@ -262,13 +262,17 @@ void DisplayRenderer::addText(const DisplayObject& object, const Matrix& m, doub
       options.outlineWidth = std::max(1.0f, f.size / 14);
     }
     try {
-      cache.image = std::make_shared<const media::Image>(text_.render(laid, scale, options));
+      cache.image = std::make_shared<media::Image>(text_.render(laid, scale, options));
     } catch (const std::exception& e) {
       log::debug(std::string("[Render] text: ") + e.what());
       cache.image.reset();
     }
   }
-  if (cache.image && !cache.image->empty()) canvas_.addImage(out, cache.image, m, alpha);
+  if (cache.image && !cache.image->empty()) {
+    canvas_.addImage(out, cache.image, m, alpha);
+    // In the window the texture holds the picture now: one copy of it.
+    if (artAhead_ && !cache.image->pixels.empty()) std::vector<uint8_t>().swap(cache.image->pixels);
+  }
 }
 
 void DisplayRenderer::prune() {

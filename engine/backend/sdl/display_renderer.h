@@ -57,7 +57,7 @@ class DisplayRenderer {
   struct TextCache {
     std::weak_ptr<const display::DisplayObject> owner;
     std::string signature;
-    std::shared_ptr<const media::Image> image;
+    std::shared_ptr<media::Image> image;
     bool used = false;
   };
 

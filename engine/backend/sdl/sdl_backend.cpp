@@ -343,9 +343,13 @@ void SdlBackend::present() {
   lastTickAt_ = runtime_.now();  // the render hook runs on frame ticks
   updateCursor();
   const int width = video_->outputWidth(), height = video_->outputHeight();
+  const auto buildStart = std::chrono::steady_clock::now();
   const DrawList list = view_->build(runtime_, width, height);
+  lastBuildMs_ =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - buildStart)
+          .count();
   // A frame whose art is still being made is not shown: the window keeps the last picture (the
-  // curtain, as a screen is built behind it) for up to a few frames, then the art is made now.
+  // curtain, as a screen is built behind it) for up to a second, then the art is made now.
   if (view_->artPending() > 0) {
     const double now = double(SDL_GetTicks64());  // real time, also under a virtual clock
     if (artWaitSince_ < 0) artWaitSince_ = now;
@@ -358,6 +362,9 @@ void SdlBackend::present() {
     view_->setArtAhead(false);
     const DrawList complete = view_->build(runtime_, width, height);
     view_->setArtAhead(true);
+    lastBuildMs_ =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - buildStart)
+            .count();
     artWaitSince_ = -1;
     show(complete, width, height);
     return;

@@ -86,6 +86,8 @@ class SdlBackend {
   /// Frames presented and frames skipped because nothing changed.
   uint64_t framesPresented() const { return presented_; }
   uint64_t framesSkipped() const { return skipped_; }
+  /// Time the last frame spent making its draw list (art, texts, glows, masks), in ms.
+  double lastBuildMs() const { return lastBuildMs_; }
   /// Runs until quit: events, one runtime turn at real time, present. Returns the exit code.
   int run();
   /// Asks the loop to end after the current turn (the game's quit).
@@ -109,7 +111,7 @@ class SdlBackend {
   void updateCursor();
   void show(const DrawList& list, int width, int height);
   /// Longest a frame waits for art made ahead before it is made at once.
-  static constexpr double kArtWaitMs = 400;
+  static constexpr double kArtWaitMs = 1000;
 
   Runtime& runtime_;
   BackendOptions options_;
@@ -130,6 +132,7 @@ class SdlBackend {
   bool repaint_ = true;  ///< the window's picture is lost or stale: draw the next frame
   uint64_t presented_ = 0;
   uint64_t skipped_ = 0;
+  double lastBuildMs_ = 0;
   double artWaitSince_ = -1;  ///< when frames began to wait for art made ahead (SDL ticks)
   SDL_Cursor* handCursor_ = nullptr;
   bool showingHand_ = false;
