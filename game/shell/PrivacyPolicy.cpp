@@ -43,7 +43,7 @@ std::string plainOf(const std::string& html, const engine::display::TextFormat& 
 }
 
 // Where the text shows, in the window's units (the field's mask).
-constexpr engine::display::Rect kPaper{-500, -350, 920, 700};
+constexpr engine::display::Rect kPaper{-376, -350, 752, 700};
 
 }  // namespace
 

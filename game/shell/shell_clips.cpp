@@ -38,7 +38,7 @@ constexpr FieldSpec kFields[] = {
     {"shell.txt.leave", 989, 190, 56, TextAlign::Center, 0xFF5A2E0C, true, "caption"},
     {"shell.txt.resume", 989, 160, 56, TextAlign::Center, 0xFF5A2E0C, true, "caption"},
     {"shell.txt.button", 260, 60, 40, TextAlign::Center, 0xFF5A2E0C, false, "caption"},
-    {"shell.txt.privacy", 900, 700, 24, TextAlign::Left, 0xFF333333, true, "sans"},
+    {"shell.txt.privacy", 730, 700, 24, TextAlign::Left, 0xFF333333, true, "sans"},
 };
 
 }  // namespace

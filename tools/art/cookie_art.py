@@ -752,18 +752,20 @@ def plate():
 
 
 def cups():
-    for i, c in enumerate(("rose", "sunflower", "leaf"), 1):
+    # The food of the last step is what the child baked: step 6's cookies, dipped half in
+    # chocolate, seen from above (the code keeps the names cup1 to cup3). Registered at the
+    # cookie's centre; the decorations of each layer sit on its top.
+    for i, (seed, tilt) in enumerate(((3, -8), (5, 6), (7, -2)), 1):
         d = centred(170, 160)
-        d.add(shadow(d, 0, 64, 66, 10))
-        d.add(stroke_path("M44 -20 Q80 -20 80 10 Q80 40 40 44", col(c, "dark"), 16 + 2 * SW))
-        d.add(stroke_path("M44 -20 Q80 -20 80 10 Q80 40 40 44", col(c), 16))
-        d.add(path(d, "M-56 -44 L56 -44 L48 52 Q46 62 36 62 L-36 62 Q-46 62 -48 52 Z", c))
-        d.add(el("ellipse", cx=0, cy=-44, rx=56, ry=12, fill=col("milk"),
-                 stroke=col(c, "dark"), stroke_width=3))
-        dots = [(-24, 0), (0, 20), (24, 0), (-12, 36), (14, 38)]
-        for x, y in dots:
-            d.add(el("circle", cx=x, cy=y, r=6, fill="#FFFFFF", opacity=0.75))
-        d.add(highlight(-36, 0, 5, 20, 0.45))
+        mid = d.uid("m")
+        wave = "M-90 12 Q-68 -2 -45 12 Q-22 26 0 12 Q22 -2 45 12 Q68 26 90 12"
+        d.defs.append('<clipPath id="%s"><path d="%s L90 90 L-90 90 Z" transform="rotate(%d)"/>'
+                      '</clipPath>' % (mid, wave, tilt))
+        d.add(shadow(d, 0, 68, 70, 9))
+        d.add(cookie(d, 72, baked=True, seed=seed))
+        d.add(g([path(d, wobbly_circle(0, 0, 72, seed=seed), "chocolate")]).replace(
+            "<g>", '<g clip-path="url(#%s)">' % mid, 1))
+        d.add(highlight(-14, 42, 24, 5, 0.35))
         d.save("cookie/cup%d" % i)
 
 
@@ -919,28 +921,28 @@ def topper_layer(d, kind, s=1.0):
 
 
 def decorate():
-    # cup layers: share the cups' origin (the cup's centre; the rim is at y -44)
+    # food layers: share the cookie's origin (its centre, radius 72). The cream is a dollop in
+    # the middle, the sprinkles lie over the top, a topper stands in the cream.
     for j, c in enumerate(CREAMS, 1):
         d = Doc(-85, -180, 170, 260)
-        d.add(cream_layer(d, c))
+        d.add(g(cream_layer(d, c), transform="translate(0 50)"))
         d.save("cookie/deco/layer1_%d" % j)
     for j, kind in enumerate(SPRINKLES, 1):
         d = Doc(-85, -180, 170, 260)
-        d.add(sprinkle_layer(d, kind))
+        d.add(g(sprinkle_layer(d, kind, 1.25), transform="translate(0 96)"))
         d.save("cookie/deco/layer2_%d" % j)
     for j, kind in enumerate(TOPPERS, 1):
         d = Doc(-85, -180, 170, 260)
-        d.add(topper_layer(d, kind))
+        d.add(g(topper_layer(d, kind), transform="translate(0 70)"))
         d.save("cookie/deco/layer3_%d" % j)
 
     def tile(d, c="white"):
         return [shadow(d, 0, 50, 50, 9), rect(d, -52, -52, 104, 104, 26, c),
                 highlight(-18, -40, 20, 5, 0.5)]
 
-    # option buttons: a little cup showing each option
+    # option buttons: a little cookie showing each option
     def mini_cup(d):
-        return [path(d, "M-30 -6 L30 -6 L26 36 Q25 40 20 40 L-20 40 Q-25 40 -26 36 Z", "steel",
-                     sw=3)]
+        return [g(cookie(d, 30, baked=True, seed=3), transform="translate(0 22)")]
 
     for k, (items, fn) in enumerate(((CREAMS, cream_layer), (SPRINKLES, sprinkle_layer),
                                      (TOPPERS, topper_layer)), 1):

@@ -43,16 +43,19 @@ DESC = {
     "shell/sound_on": "effects toggle (`sound_mc`) frame 1, on: a speaker",
     "shell/sound_off": "effects toggle frame 2, off: a crossed speaker",
     "shell/leave_panel": "leave dialog panel (`leave_ui`) at the 1269 x 765 design size; caption "
-                         "area (for `leave_txt`) x 140-1129, y 56-246; put Yes at (420, 355) and "
-                         "No at (849, 355); the promotion banner takes x 230-1030, y 459-729",
+                         "area (for `leave_txt`) x 140-1129, y 36-226; put Yes at (420, 316) and "
+                         "No at (849, 316) at scale 0.8, their words above y 440; the promotion "
+                         "banner takes x 230-1030, y 459-729",
     "shell/leave_yes": "leave dialog Yes (`leaveui_yes`): a green tick; `yes_txt` under it",
     "shell/leave_no": "leave dialog No (`leaveui_no`): a red cross; `no_txt` under it",
     "shell/resume_panel": "resume dialog panel (`resume_ui`), 1269 x 765: caption area "
                           "(`resume_txt`) x 140-1129, y 50-210, a big play sign at (634.5, 330); "
                           "the promotion banner takes x 230-1030, y 459-729",
     "shell/privacy_window": "privacy window frame (`McWin`), registered at its centre (the window "
-                            "is placed at the stage centre); paper area x -500 to 420, y -350 to "
-                            "350 for `txt`; close button at (475, -332), scroll track at (475, 0)",
+                            "is placed at the stage centre), 960 wide; paper area x -376 to 376, y "
+                            "-350 to 350 for `txt`; close button in the left margin at (-428, "
+                            "-316), scroll track in the right one at (425, 0), both clear of the "
+                            "toggles of the top right corner",
     "shell/privacy_track": "privacy scroll track, centred at x 0; the knob runs on it from y -260 "
                            "to 295",
     "shell/privacy_knob": "privacy scroll knob (`btnScroll`)",
@@ -185,9 +188,9 @@ DESC = {
     "cookie/cookie_baked": "a baked cookie",
     "cookie/dough_ball": "a portion of dough",
     "cookie/plate": "serving plate",
-    "cookie/cup1": "cup 1 (pink)",
-    "cookie/cup2": "cup 2 (yellow)",
-    "cookie/cup3": "cup 3 (green)",
+    "cookie/cup1": "food 1 of the last step (`cup1`): a baked cookie dipped half in chocolate, seen from above",
+    "cookie/cup2": "food 2 of the last step (`cup2`): a baked cookie dipped half in chocolate, seen from above",
+    "cookie/cup3": "food 3 of the last step (`cup3`): a baked cookie dipped half in chocolate, seen from above",
     "cookie/jar_chips": "step 3's portion source (`item1`): an open jar of chocolate chips",
     "cookie/spoon_empty": "step 3's spoon (`it`) empty (frame 2), spoon bowl at the origin",
     "cookie/spoon_full": "step 3's spoon full of chips (frame 1)",
@@ -334,7 +337,7 @@ def main():
             k, j = m2.group(2), m2.group(3)
             what = opts[k][int(j) - 1] + " " + kinds[k]
             if m2.group(1) == "layer":
-                DESC[name] = ("cup layer `c%s` frame %d: %s; shares the cup's origin"
+                DESC[name] = ("food layer `c%s` frame %d: %s, on the cookie; shares its origin"
                               % (k, int(j) + 1, what))
             else:
                 DESC[name] = "option button `c%s` of `panel1` frame %s: %s" % (j, k, what)

@@ -272,7 +272,7 @@ def dialogs():
     # leave panel: caption area at the top, Yes at lower left, No at lower right
     d = Doc(0, 0, pw, ph)
     d.add(panel(d, pw, ph))
-    d.add(el("rect", x=140, y=56, width=pw - 280, height=190, rx=36, fill="#FFFFFF",
+    d.add(el("rect", x=140, y=36, width=pw - 280, height=190, rx=36, fill="#FFFFFF",
              opacity=0.6))
     d.add(stars(d, [(90, 90), (pw - 90, 90)], r=26))
     d.save("shell/leave_panel")
@@ -293,11 +293,13 @@ def dialogs():
 
 
 def privacy():
-    # window registered at its centre; the text shows between y -340 and 340
-    ww, wh = 1060, 760
+    # window registered at its centre; the text shows between y -340 and 340. The close button
+    # stands in the left margin and the scroll track in the right one, so that at the stage's
+    # centre neither comes near the toggles of the top right corner.
+    ww, wh = 960, 760
     d = centred(ww, wh)
     d.add(rect(d, -ww / 2 + 6, -wh / 2 + 6, ww - 12, wh - 12, 50, "blue", sw=SW + 1))
-    d.add(el("rect", x=-ww / 2 + 30, y=-wh / 2 + 30, width=ww - 140, height=wh - 60, rx=30,
+    d.add(el("rect", x=-ww / 2 + 104, y=-wh / 2 + 30, width=ww - 208, height=wh - 60, rx=30,
              fill=col("paper"), stroke=col("blue", "dark"), stroke_width=3))
     d.save("shell/privacy_window")
     # scroll track: registered at its centre, runs from knob y -260 to 295

@@ -122,12 +122,13 @@ for overlay, frames in OVERLAYS.items():
 # --- the dialogs
 leave = clip("shell.leave_panel")
 leave.place("shell/leave_panel")
-leave.place("shell.txt.leave", "leave_txt", x=140, y=56)
-leave.place("shell.leaveui_yesbutton", "leaveui_yes", x=420, y=355)
-leave.place("shell.leaveui_nobutton", "leaveui_no", x=849, y=355)
+# Yes and No with their words stand above y 440, clear of the promotion banner (y 459 to 729).
+leave.place("shell.txt.leave", "leave_txt", x=140, y=36)
+leave.place("shell.leaveui_yesbutton", "leaveui_yes", x=420, y=316, scaleX=0.8, scaleY=0.8)
+leave.place("shell.leaveui_nobutton", "leaveui_no", x=849, y=316, scaleX=0.8, scaleY=0.8)
 for button, symbol, field in [("shell.leaveui_yesbutton", "shell/leave_yes", "yes_txt"),
                               ("shell.leaveui_nobutton", "shell/leave_no", "no_txt")]:
-    clip(button).place(symbol).place("shell.txt.button", field, x=-130, y=105)
+    clip(button).place(symbol).place("shell.txt.button", field, x=-130, y=86)
 resume = clip("shell.resume_panel")
 resume.place("shell/resume_panel")
 resume.place("shell.txt.resume", "resume_txt", x=140, y=50)
@@ -136,10 +137,10 @@ clip("shell.LeaveUi").place("shell.leave_panel", "leave_ui").place("shell.resume
 # --- the privacy window, registered at its centre
 win = clip("shell.McWin")
 win.place("shell/privacy_window")
-win.place("shell.txt.privacy", "txt", x=-485, y=-340)
-win.place("shell/privacy_track", x=475, y=0)
-win.place("shell.b.privacy_knob", "btnScroll", x=475, y=-260)
-win.place("shell.b.privacy_close", "btnClose", x=475, y=-332)
+win.place("shell.txt.privacy", "txt", x=-362, y=-340)
+win.place("shell/privacy_track", x=425, y=0)
+win.place("shell.b.privacy_knob", "btnScroll", x=425, y=-260)
+win.place("shell.b.privacy_close", "btnClose", x=-428, y=-316)
 
 # --- the root clip: preloader, title, mode select, game page, bounce
 root = clip("shell.Mainclass", 5, {"startpage": 2, "levelslect": 3, "gamepage": 4, "levelup1": 5})
