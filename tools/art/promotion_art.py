@@ -107,14 +107,15 @@ def rows():
     d.add(highlight(50, 12, 36, 4, 0.4))
     d.save("promotion/new_badge")
 
-    d = Doc(0, 0, 190, 80)
-    d.add(shadow(d, 95, 74, 88, 8))
-    d.add(rect(d, 3, 3, 184, 70, 30, "leaf", sw=SW))
+    # wide enough for the longest install word of the table (Polish) at a size a parent reads
+    d = Doc(0, 0, 230, 80)
+    d.add(shadow(d, 115, 74, 106, 8))
+    d.add(rect(d, 3, 3, 224, 70, 30, "leaf", sw=SW))
     # a download mark: an arrow into a tray
     d.add(el("path", d="M28 20 V42 M18 34 L28 44 L38 34", fill="none", stroke="#FFFFFF",
              stroke_width=6, stroke_linecap="round", stroke_linejoin="round"))
     d.add(el("path", d="M16 50 H40", stroke="#FFFFFF", stroke_width=6, stroke_linecap="round"))
-    d.add(highlight(80, 16, 60, 5, 0.35))
+    d.add(highlight(96, 16, 72, 5, 0.35))
     d.save("promotion/install_btn")
 
 

@@ -53,16 +53,16 @@ McMoreGamesAppBtn::McMoreGamesAppBtn() {
   addChild(txtTitle);
   featured = std::make_shared<Container>();
   featured->setName("featured");
-  featured->setPosition(596, 39);
+  featured->setPosition(586, 39);
   featured->addChild(art("promotion/new_badge", {0, 0, 130, 50}));
   featured->addChild(boldField("txt", 0, 7, 130, 36, 26, kWhite));
   featured->setMouseChildren(false);
   addChild(featured);
   btnInstall = std::make_shared<Container>();
   btnInstall->setName("btnInstall");
-  btnInstall->setPosition(752, 24);
-  btnInstall->addChild(art("promotion/install_btn", {0, 0, 190, 80}));
-  btnInstall->addChild(boldField("txt", 50, 20, 132, 40, 28, kWhite));
+  btnInstall->setPosition(728, 24);
+  btnInstall->addChild(art("promotion/install_btn", {0, 0, 230, 80}));
+  btnInstall->addChild(boldField("txt", 46, 20, 178, 40, 28, kWhite));
   // A tap on the label is a tap on the row.
   btnInstall->setMouseChildren(false);
   addChild(btnInstall);
