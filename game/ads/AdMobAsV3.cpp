@@ -352,6 +352,8 @@ void AdMobAsV3::closeLoadingScreen(const std::shared_ptr<LoadingScreen>& screen)
 void AdMobAsV3::fadeCover() {
   auto cover = cover_;
   if (!cover->onStage()) return;
+  // The fade only eases the way back: the screen under it takes taps at once.
+  cover->setMouseEnabled(false);
   rt().tweens().to(cover, kCoverFadeSeconds, {{engine::time::Prop::Alpha, 0}},
                    {.delaySeconds = 0, .onComplete = [cover] { cover->removeFromParent(); }});
 }

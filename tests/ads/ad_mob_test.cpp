@@ -272,6 +272,7 @@ TEST_F(AdMobTest, ShowsLoadingScreenThenCoversAndFades) {
   rt.advance(750);
   EXPECT_GT(cover->alpha(), 0.0);
   EXPECT_LT(cover->alpha(), 1.0);
+  EXPECT_NE(rt.stage().hitTarget(640, 384), cover) << "the fading cover takes no tap";
   rt.advance(800);
   EXPECT_EQ(cover->parent(), nullptr);
 }

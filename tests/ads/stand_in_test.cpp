@@ -2,11 +2,17 @@
 // screen with its late close button, the second network's interstitial, the rating dialog.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <regex>
 
 #include "ads_fixture.h"
 #include "engine/display/stage.h"
+#include "engine/display/text_field.h"
 #include "engine/platform/key_value_object.h"
 #include "engine/platform/storage.h"
 #include "game/ads/AdMobAsV3.h"
@@ -96,6 +102,82 @@ TEST_F(StandInTest, TapOnTheAdvertisementLeavesThenDismisses) {
   EXPECT_EQ(events,
             (std::vector<std::string>{AdMobAsV3::LEAVE_APPLICATION, AdMobAsV3::SCREEN_DISMISSED}));
   EXPECT_EQ(standIn->ad(), nullptr);
+}
+
+// Only the advertisement's card is the advertisement: a tap beside it neither clicks nor closes.
+TEST_F(StandInTest, TapBesideTheCardDoesNothing) {
+  startAds();
+  rt.advance(8000);
+  ad->showInterstitialAd3(true);
+  rt.advance(3100);
+  auto house = standIn->ad();
+  ASSERT_NE(house, nullptr);
+  const auto card = HouseAd::kCard;
+  for (auto [x, y] : {std::pair{card.x - 40, 384.0}, std::pair{640.0, card.y + card.height + 40},
+                      std::pair{card.x + card.width + 40, 700.0}}) {
+    tap(x, y);
+    EXPECT_TRUE(events.empty()) << x << ", " << y;
+    EXPECT_EQ(standIn->ad(), house) << x << ", " << y;
+  }
+  tap(card.x + 20, card.y + card.height - 20);
+  EXPECT_EQ(events,
+            (std::vector<std::string>{AdMobAsV3::LEAVE_APPLICATION, AdMobAsV3::SCREEN_DISMISSED}));
+}
+
+// Relative luminance and contrast ratio of two sRGB colours (0xRRGGBB).
+double luminance(uint32_t rgb) {
+  auto channel = [](uint32_t v) {
+    const double c = v / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel((rgb >> 16) & 0xFF) + 0.7152 * channel((rgb >> 8) & 0xFF) +
+         0.0722 * channel(rgb & 0xFF);
+}
+double contrast(uint32_t a, uint32_t b) {
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+/// A shade ("fill" or "light") of a colour of the house palette.
+uint32_t paletteShade(const std::string& name, const std::string& shade) {
+  std::ifstream in(COOKING_ASSET_DIR "/art/palette.json");
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::regex entry("\"" + name + "\":\\s*\\{[^}]*\"" + shade +
+                         "\":\\s*\"#([0-9A-Fa-f]{6})\"");
+  std::smatch m;
+  if (!std::regex_search(text, m, entry)) {
+    ADD_FAILURE() << "no " << shade << " of " << name << " in the palette";
+    return 0;
+  }
+  return uint32_t(std::stoul(m[1].str(), nullptr, 16));
+}
+
+// Every text of the stand-ins reads on what is under it (both shades of its gradient): 4.5:1.
+TEST_F(StandInTest, TextsMeetTheContrastRatio) {
+  RatingTexts texts;
+  texts.title = "Rate";
+  texts.message = "Message";
+  texts.rateNow = "Rate now";
+  texts.askMeLater = "Later";
+  texts.neverAskAgain = "Never";
+  auto dialog = std::make_shared<RatingDialog>(texts);
+  auto house = std::make_shared<HouseAd>();
+  struct Case {
+    std::shared_ptr<engine::display::DisplayObject> text;
+    const char* under;
+  };
+  const Case cases[] = {
+      {dialog->find("title"), "lavender"},      {dialog->find("message"), "lavender"},
+      {dialog->find("rate_btn.txt"), "leaf"},   {dialog->find("later_btn.txt"), "sunflower"},
+      {dialog->find("never_btn.txt"), "steel"}, {house->find("ad_mark"), "sunflower"}};
+  for (const auto& c : cases) {
+    auto field = std::dynamic_pointer_cast<engine::display::TextField>(c.text);
+    ASSERT_NE(field, nullptr) << c.under;
+    const uint32_t ink = field->format().color & 0xFFFFFF;
+    for (const char* shade : {"fill", "light"}) {
+      EXPECT_GE(contrast(ink, paletteShade(c.under, shade)), 4.5)
+          << field->name() << " on " << c.under << " " << shade;
+    }
+  }
 }
 
 TEST_F(StandInTest, SecondNetworkStartsCachesShowsAndCachesAgain) {

@@ -2,6 +2,7 @@
 
 #include "engine/display/shape.h"
 #include "engine/display/stage.h"
+#include "engine/display/text_field.h"
 #include "engine/runtime/runtime.h"
 
 namespace game::ads {
@@ -9,15 +10,36 @@ namespace game::ads {
 namespace ev = engine::events;
 using engine::display::Container;
 using engine::display::Shape;
+using engine::display::TextField;
+using engine::display::TextFormat;
 
 HouseAd::HouseAd() : Container() {
   setName("houseAd");
+  // The whole screen is the advertisement's; a tap beside its card does nothing.
+  auto screen = std::make_shared<Shape>("ads/house_ad", engine::display::Rect{0, 0, 1280, 768});
+  screen->setName("screen");
+  addChild(screen);
   picture_ = std::make_shared<Container>();
   picture_->setName("picture");
-  picture_->addChild(
-      std::make_shared<Shape>("ads/house_ad", engine::display::Rect{0, 0, 1280, 768}));
+  auto card = std::make_shared<Shape>();
+  card->fillRect(kCard, 0x00FFFFFF);
+  picture_->addChild(card);
   picture_->setHandCursor(true);
   addChild(picture_);
+  // The mark every advertisement carries, in the card's corner badge.
+  auto mark = std::make_shared<TextField>();
+  mark->setName("ad_mark");
+  TextFormat format;
+  format.size = 30;
+  format.bold = true;
+  format.color = 0xFF2A333B;
+  format.align = engine::display::TextAlign::Center;
+  mark->setFormat(format);
+  mark->setFieldSize(76, 44);
+  mark->setPosition(kCard.x + 10, kCard.y + 8);
+  mark->setText("Ad");
+  mark->setMouseEnabled(false);
+  addChild(mark);
   close_ = std::make_shared<Container>();
   close_->setName("close_btn");
   close_->addChild(

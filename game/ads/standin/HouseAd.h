@@ -1,12 +1,13 @@
-// The full-screen house advertisement the desktop stand-ins of both ad networks show: our own
-// picture over the whole stage, with a close button that appears after a short delay. A tap on
-// the picture counts as a click on the advertisement.
+// The full-screen house advertisement the desktop stand-ins of both ad networks show: another
+// game's card on a dark screen, with an "Ad" mark and a close button that appears after a short
+// delay. A tap on the card counts as a click on the advertisement; one beside it does nothing.
 #pragma once
 
 #include <functional>
 #include <memory>
 
 #include "engine/display/container.h"
+#include "engine/display/geometry.h"
 
 namespace engine::display {
 class Stage;
@@ -20,6 +21,8 @@ class HouseAd : public engine::display::Container {
   static constexpr double kCloseDelayMs = 2000;
   /// Where the close button sits (its centre), stage units.
   static constexpr double kCloseX = 1200, kCloseY = 80;
+  /// The card whose tap is a click, stage units.
+  static constexpr engine::display::Rect kCard{150, 104, 980, 560};
 
   HouseAd();
   ~HouseAd() override;

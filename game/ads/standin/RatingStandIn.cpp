@@ -53,25 +53,31 @@ RatingDialog::RatingDialog(const RatingTexts& texts) {
   auto panel = std::make_shared<Shape>("ads/rate_panel", Rect{-450, -280, 900, 560});
   panel->setPosition(640, 384);
   addChild(panel);
-  addChild(line(texts.title, 240, 140, 800, 90, 56, 0xFF652B8A));
-  addChild(line(texts.message, 240, 240, 800, 150, 34, 0xFF57301A));
+  auto title = line(texts.title, 240, 140, 800, 90, 56, 0xFF652B8A);
+  title->setName("title");
+  addChild(title);
+  auto message = line(texts.message, 240, 240, 800, 150, 34, 0xFF57301A);
+  message->setName("message");
+  addChild(message);
   struct Button {
     const char* name;
     const char* symbol;
     const std::string& text;
     double x;
     Answer answer;
-    uint32_t ink;  // the button colour's dark shade, for contrast on it
+    uint32_t ink;  // dark enough for a 4.5:1 contrast on the button's colours
   };
   const Button buttons[] = {
-      {"rate_btn", "ads/rate_btn_rate", texts.rateNow, 360, Answer::Rate, 0xFF37812A},
-      {"later_btn", "ads/rate_btn_later", texts.askMeLater, 640, Answer::Later, 0xFF8A5A00},
-      {"never_btn", "ads/rate_btn_never", texts.neverAskAgain, 920, Answer::Never, 0xFF4B5863}};
+      {"rate_btn", "ads/rate_btn_rate", texts.rateNow, 360, Answer::Rate, 0xFF17330F},
+      {"later_btn", "ads/rate_btn_later", texts.askMeLater, 640, Answer::Later, 0xFF5A3A00},
+      {"never_btn", "ads/rate_btn_never", texts.neverAskAgain, 920, Answer::Never, 0xFF2A333B}};
   for (const auto& b : buttons) {
     auto button = std::make_shared<Container>();
     button->setName(b.name);
     button->addChild(std::make_shared<Shape>(b.symbol, Rect{-130, -60, 260, 120}));
-    button->addChild(line(b.text, -115, -22, 230, 60, 30, b.ink));
+    auto label = line(b.text, -115, -22, 230, 60, 30, b.ink);
+    label->setName("txt");
+    button->addChild(label);
     button->setPosition(b.x, 540);
     button->setHandCursor(true);
     const Answer a = b.answer;
