@@ -1,6 +1,8 @@
 #include "game/kit/Station.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "engine/display/instance_name.h"
 #include "engine/assets/class_registry.h"
@@ -621,7 +623,25 @@ class HintHand : public Clip {
     addChild(hand);
     setMouseEnabled(false);
     setMouseChildren(false);
+    // A gentle bob, once a second: the finger lifts a little off the target and comes back, so
+    // that a waiting screen shows where to act. The clip's own place never changes.
+    std::weak_ptr<engine::display::Shape> weak = hand;
+    on(
+        ev::ENTER_FRAME,
+        [this, weak](ev::Event&) {
+          auto h = weak.lock();
+          if (!h || !visible()) return;
+          tick_ = (tick_ + 1) % kBobTicks;
+          h->setY(-kBobLift * 0.5 * (1 - std::cos(2 * std::numbers::pi * tick_ / kBobTicks)));
+        },
+        {}, guard())
+        .detach();
   }
+
+ private:
+  static constexpr int kBobTicks = 30;
+  static constexpr double kBobLift = 14;
+  int tick_ = 0;
 };
 
 }  // namespace

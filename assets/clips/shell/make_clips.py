@@ -20,9 +20,13 @@ def clip(name, frames=1, labels=None):
 
 
 # --- buttons: a symbol inside a clip, so that the clip is the tap's target
-for button in ["play_btn", "more_btn", "next_btn", "privacy_btn", "privacy_close",
+for button in ["more_btn", "next_btn", "privacy_btn", "privacy_close",
                "privacy_knob", "leave_yes", "leave_no"] + [f"mode{n}" for n in range(1, 7)]:
     clip(f"shell.b.{button}").place(f"shell/{button}")
+# The big Play button breathes, a slow loop, so that the title waiting for a tap is not still.
+clip("shell.b.play_btn", 48).animate("shell/play_btn", [
+    (1, {"scaleX": 1, "scaleY": 1}, True), (24, {"scaleX": 1.06, "scaleY": 1.06}, True),
+    (48, {"scaleX": 1, "scaleY": 1}, False)])
 
 # --- toggles: frame 1 on, frame 2 off
 clip("shell.mute_mc", 2).place("shell/music_on", last=1).place("shell/music_off", first=2) \
@@ -110,11 +114,17 @@ OVERLAYS = {
     "dis_screen2": [1, 12, 13, 8, 3, 9, 8, 9],
     "dis_screen3": [11, 12, 13, 3, 13, 3, 13, 3],
 }
+# Where the cookie and ice overlay shows each hint, so that it hides nothing the child watches:
+# the gestures at the top right, clear of the bowl, of the item tipped over it and of the egg on
+# its rim; the bite at the bottom left, beside the food on its plate.
+DIS_AT = {f: (1010, 272, 0.72) for f in range(1, 7)}
+DIS_AT[7] = (200, 520, 0.7)
 for overlay, frames in OVERLAYS.items():
     c = clip(f"shell.{overlay}", len(frames))
     for f, what in enumerate(frames, start=1):
         if overlay == "dis_screen":
-            c.place(what, "dis", first=f, last=f, x=HX, y=HY)
+            x, y, k = DIS_AT[f]
+            c.place(what, "dis", first=f, last=f, x=x, y=y, scaleX=k, scaleY=k)
         else:
             c.place(f"shell.hint{what}", "pl", first=f, last=f, x=HX, y=HY)
     c.script(1, "stop")
