@@ -116,9 +116,9 @@ OVERLAYS = {
 }
 # Where the cookie and ice overlay shows each hint, so that it hides nothing the child watches:
 # the gestures at the top right, clear of the bowl, of the item tipped over it and of the egg on
-# its rim; the bite at the bottom left, beside the food on its plate.
-DIS_AT = {f: (1010, 272, 0.72) for f in range(1, 7)}
-DIS_AT[7] = (200, 520, 0.7)
+# its rim; the bites at the bottom left, beside the food on its plate.
+DIS_AT = {f: (1010, 272, 0.72) for f in range(1, 6)}
+DIS_AT[6] = DIS_AT[7] = (200, 520, 0.7)
 for overlay, frames in OVERLAYS.items():
     c = clip(f"shell.{overlay}", len(frames))
     for f, what in enumerate(frames, start=1):
