@@ -1,7 +1,8 @@
 // Every picture a child sees at rest is wholly on the stage or wholly off it (waiting to slide
 // in): the autoplayer plays a recipe from the title, and each time the game waits for the player
-// every shown picture is measured. A picture cut by the stage's edge is a fault unless its row
-// names it with the reason.
+// every shown picture is measured; then the leave dialog and the privacy window are opened on the
+// title and measured too. A picture cut by the stage's edge is a fault unless its row names it
+// with the reason. A recipe adds its row once it plays to its end.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,14 +13,18 @@
 #include <string>
 #include <vector>
 
-#include "cookie_fixture.h"
 #include "engine/display/container.h"
+#include "game/shell/LeaveUi.h"
+#include "game/shell/PrivacyPolicy.h"
+#include "recipe_fixture.h"
 #include "tools/autoplay/autoplay.h"
 
-namespace cookie_test {
+namespace recipe_test {
 namespace {
 
 using engine::display::Container;
+using engine::display::DisplayObject;
+using engine::display::Rect;
 
 /// A picture allowed to stand across the stage's edge at rest, and why.
 struct Allowed {
@@ -45,28 +50,37 @@ bool drawn(const DisplayObject& o) {
   return o.visible() && o.alpha() > 0.01;
 }
 
-/// Stage bounds of what of `o` is drawn (hidden children left out); none when nothing is.
+Rect intersection(const Rect& a, const Rect& b) {
+  const double x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const double x1 = std::min(a.x + a.width, b.x + b.width);
+  const double y1 = std::min(a.y + a.height, b.y + b.height);
+  return Rect{x0, y0, std::max(0.0, x1 - x0), std::max(0.0, y1 - y0)};
+}
+
+/// Stage bounds of what of `o` is drawn (hidden children left out, a mask's cut applied); none
+/// when nothing is.
 std::optional<Rect> shownBounds(const DisplayObject& o) {
   if (!drawn(o)) return std::nullopt;
+  std::optional<Rect> all;
   const auto* c = dynamic_cast<const Container*>(&o);
   if (!c || c->children().empty()) {
-    const Rect b = o.getBounds(nullptr);
-    if (b.width <= 0 || b.height <= 0) return std::nullopt;
-    return b;
-  }
-  std::optional<Rect> all;
-  for (const auto& child : c->children()) {
-    auto b = shownBounds(*child);
-    if (!b) continue;
-    if (!all) {
-      all = b;
-      continue;
+    all = o.getBounds(nullptr);
+  } else {
+    for (const auto& child : c->children()) {
+      auto b = shownBounds(*child);
+      if (!b) continue;
+      if (!all) {
+        all = b;
+        continue;
+      }
+      const double x0 = std::min(all->x, b->x), y0 = std::min(all->y, b->y);
+      const double x1 = std::max(all->x + all->width, b->x + b->width);
+      const double y1 = std::max(all->y + all->height, b->y + b->height);
+      all = Rect{x0, y0, x1 - x0, y1 - y0};
     }
-    const double x0 = std::min(all->x, b->x), y0 = std::min(all->y, b->y);
-    const double x1 = std::max(all->x + all->width, b->x + b->width);
-    const double y1 = std::max(all->y + all->height, b->y + b->height);
-    all = Rect{x0, y0, x1 - x0, y1 - y0};
   }
+  if (all && o.mask()) all = intersection(*all, o.mask()->getBounds(nullptr));
+  if (!all || all->width <= 0 || all->height <= 0) return std::nullopt;
   return all;
 }
 
@@ -92,19 +106,16 @@ void collectCut(const DisplayObject& o, std::vector<std::pair<const DisplayObjec
   for (const auto& child : c->children()) collectCut(*child, out);
 }
 
-class OnStage : public CookieFixture, public ::testing::WithParamInterface<OnStageCase> {};
+class OnStage : public RecipeFixture, public ::testing::WithParamInterface<OnStageCase> {};
 
 TEST_P(OnStage, NothingStandsAcrossTheEdgeAtRest) {
   const OnStageCase& c = GetParam();
+  if (builtSteps(c.mode).empty()) GTEST_SKIP() << "the recipe is not in this build";
   start();
   toTitle();
   std::map<std::string, std::string> cut;  // path -> where and how it was cut
   std::set<std::string> rests;
-  tools::autoplay::Options options;
-  options.atRest = [&](const std::string& act) {
-    const std::string where =
-        "step " + std::to_string(root->lev) + " (" + root->currentLabel() + ") at " + act;
-    rests.insert(where);
+  auto measure = [&](const std::string& where) {
     std::vector<std::pair<const DisplayObject*, Rect>> found;
     collectCut(rt.stage(), found);
     for (const auto& [o, b] : found) {
@@ -118,9 +129,30 @@ TEST_P(OnStage, NothingStandsAcrossTheEdgeAtRest) {
                   std::to_string(int(b.y + b.height));
     }
   };
+  tools::autoplay::Options options;
+  options.atRest = [&](const std::string& act) {
+    const std::string where =
+        "step " + std::to_string(root->lev) + " (" + root->currentLabel() + ") at " + act;
+    rests.insert(where);
+    measure(where);
+  };
   const auto r = tools::autoplay::play(rt, c.mode, options);
   ASSERT_TRUE(r.ok) << r.reason << tail();
   EXPECT_GT(rests.size(), 10u) << "the player hardly waited anywhere";
+  // Back on the title: the leave dialog, the resume dialog and the privacy window.
+  rt.key(engine::events::Key::Back);
+  rt.advanceTicks(2);
+  measure("the leave dialog");
+  root->leaveui->handle(game::shell::LifeInput::TapNo);
+  rt.deactivate();
+  rt.activate();
+  rt.advanceTicks(2);
+  measure("the resume dialog");
+  root->leaveui->handle(game::shell::LifeInput::TapResume);
+  game::shell::PrivacyPolicy::INS().show(*root);
+  rt.advanceTicks(2);
+  measure("the privacy window");
+  game::shell::PrivacyPolicy::INS().hide();
   std::string report;
   for (const auto& [path, how] : cut) report += "  " + path + "  " + how + "\n";
   EXPECT_TRUE(cut.empty()) << cut.size() << " picture(s) cut by the stage's edge:\n" << report;
@@ -138,4 +170,4 @@ INSTANTIATE_TEST_SUITE_P(Recipes, OnStage,
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace
-}  // namespace cookie_test
+}  // namespace recipe_test
