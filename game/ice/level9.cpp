@@ -79,7 +79,8 @@ void level9::addCaptions() {
     CaptionClip kind;
     double y, width;
   };
-  for (const Label& l : {Label{"done_bt", CaptionClip::DoneA, -94, 240},
+  // Done's caption goes below it: above, it would meet the sound toggles.
+  for (const Label& l : {Label{"done_bt", CaptionClip::DoneA, 94, 240},
                          Label{"again_btn", CaptionClip::Again, -124, 260},
                          Label{"more_btn", CaptionClip::MoreGamesB, 92, 240}}) {
     auto button = std::dynamic_pointer_cast<Container>(getChildByName(l.button));

@@ -369,6 +369,14 @@ def lollies():
     d.add(rect(d, -17, -90, 34, 130, 17, "wood"))
     d.add(lolly(d, "rainbow", None, w=37, top=8, bottom=183, stick=False)[1:])
     d.save(ICE + "slot_frozen")
+    # the tray full of frozen lollies, as it stands in the fridge (centred, 230 wide)
+    d = centred(240, 130)
+    for k in range(6):
+        d.add(g([rect(d, -5, -34, 10, 40, 5, "wood")] +
+                lolly(d, "rainbow", None, w=14, top=-4, bottom=50, stick=False)[1:],
+                transform="translate(%d 0)" % (-90 + 36 * k)))
+    d.add(rect(d, -112, 36, 224, 20, 10, "blue"))
+    d.save(ICE + "tray_full")
 
 
 PLATES = ("white", "sky", "pink", "lemon", "mint")
@@ -479,10 +487,10 @@ def plate_deco():
 
 
 def try_again():
-    # the try-again popup behind its caption: a soft orange cloud with a knife-and-arrow hint
+    # the try-again popup behind its caption: a blue bubble, so that the white caption reads
     d = centred(360, 160)
     d.add(shadow(d, 0, 66, 150, 12))
-    d.add(rect(d, -160, -60, 320, 120, 50, "orange"))
+    d.add(rect(d, -160, -60, 320, 120, 50, "blue"))
     d.add(highlight(-60, -44, 70, 6, 0.45))
     d.save(ICE + "try_panel")
 

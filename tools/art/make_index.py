@@ -126,6 +126,7 @@ DESC = {
     "ice/slot_front": "a mould slot, the clear front and its rim (layers go between back and "
                       "front)",
     "ice/slot_frozen": "a frozen lolly with its stick in a slot (stick-in frame)",
+    "ice/tray_full": "the mould tray full of frozen lollies, as it stands in the fridge",
     "ice/stick": "a lolly stick, centred",
     "ice/stick_tray": "the stick tray (`item11`), back; sticks stand at x -250 + 100 k, y -40",
     "ice/stick_tray_front": "the stick tray's front, over the sticks' feet",

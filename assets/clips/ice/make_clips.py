@@ -224,8 +224,11 @@ def level2():
         if f in (2, 4, 7, 9, 10, 16, 19):
             cheese.script(f, {"call": "selfAdvance", "on": "self"})
     knife = Clip("ice.knife", 2)
-    knife.layer([(1, "ice/knife", None, {"rotation": 0}, False),
-                 (2, "ice/knife", None, {"rotation": -10, "scaleX": 1.05, "scaleY": 1.05}, False)])
+    # At rest the knife lies 130 below its origin, just above the hint hand that points up at it
+    # from below; in hand its blade's edge is at the finger.
+    knife.layer([(1, "ice/knife", None, {"y": 130, "rotation": 0}, False),
+                 (2, "ice/knife", None, {"y": 0, "rotation": -10, "scaleX": 1.05, "scaleY": 1.05},
+                  False)])
     knife.script(1, "stop")
     knife.script(2, "stop")
     tr = Clip("ice.try", 1)
@@ -236,7 +239,8 @@ def level2():
     screen.place("ice.cheese", "cheese_mc", x=PIECE_AT[0], y=PIECE_AT[1])
     screen.place("ice.knife", "knife_mc", x=KNIFE_AT[0], y=KNIFE_AT[1])
     screen.place("ice.try", "try_mc", x=561, y=328, visible=False)
-    screen.place("kit.hand", "hand_mc", visible=False)
+    # The hand points up at the knife from below.
+    screen.place("kit.hand", "hand_mc", rotation=180, visible=False)
     screen.script(1, "stop")
 
 
@@ -286,6 +290,9 @@ def bowl_clip(name, frames, fills, pours, y=0, drops=(), mix=None):
 
 
 WAIT_RIGHT = (1420, 600)
+# The bowls of steps 3 to 6 stand on the left: a parked item (the bowl plus its pour spot) stays
+# clear of the gesture card in the middle of the stage.
+BOWL_AT = (250, 480)
 WAIT_TOP = (888, -210)
 
 
@@ -329,15 +336,15 @@ def level3():
     b1 = bowl_clip("ice.l3.bowl1", 40, [(1, None, 0, 0, False),
                                         (8, "cookie/bowl_fill_milk", 80, 0.5, True),
                                         (40, "cookie/bowl_fill_milk", 40, 0.95, False)],
-                   [(1, 40, G + "milk", "cookie/stream_milk", (50, -150))], y=-50)
+                   [(2, 40, G + "milk", "cookie/stream_milk", (50, -150))], y=-50)
     s = b1.script
     s(1, "stop")
     s(9, snd("Milk"))
     s(40, *stop_call("tweenfun"))
     station_screen("ice.level3", "ice.l3.bowl",
                    [sugar.name] + [p.name for p in plates] + [cup.name, milk.name],
-                   {1: (1000, 580), 2: (840, 330), 3: (1020, 330), 4: (1160, 470), 5: (1420, 556),
-                    6: (797, 900)}, (400, 480),
+                   {1: (1120, 620), 2: (560, 190), 3: (760, 190), 4: (960, 190), 5: (1420, 556),
+                    6: (797, 900)}, BOWL_AT,
                    extra=[("ice.l3.bowl1", "bowl1", 504, 1000)])
 
 
@@ -369,7 +376,7 @@ def level4_and_5():
         items = [item_clip("ice.l%d.item%d" % (n, k), G + good, "shadow%d" % k).name
                  for k, good in ((1, a), (2, b))]
         station_screen("ice.level%d" % n, "ice.l%d.bowl" % n, items,
-                       {1: (960, 580), 2: (1140, 580)}, (430, 440))
+                       {1: (960, 580), 2: (1140, 580)}, BOWL_AT)
 
 
 def level6():
@@ -408,7 +415,7 @@ def level6():
     s(173, *stop_call("mixEndFun"))
     station_screen("ice.level6", "ice.l6.bowl", items,
                    {1: (820, 580), 2: (980, 580), 3: (1140, 580), 4: (1140, 400), 5: (1420, 660)},
-                   (400, 480))
+                   BOWL_AT)
 
 
 # ---------------------------------------------------------------- step 8: moulds and the fridge
@@ -476,7 +483,6 @@ def level8():
     for k in range(1, 7):
         tray.place("ice.slot" + ("B" if k <= 2 else "A"), "s%d" % k, x=100 * k - 50, y=-170)
     tray.script(1, "stop")
-    one_frame("ice.tray_inside", I + "mould_tray", scaleX=0.36, scaleY=0.36)
     jugs = SLOT1 + SLOT2 + ["choco", "pink", "orange"]
     items = [item_clip("ice.l8.item%d" % n, I + "jug_" + c, "shadow%d" % n, shadow_y=62).name
              for n, c in enumerate(jugs, 1)]
@@ -493,7 +499,7 @@ def level8():
     fridge = Clip("ice.fridge", 4)
     fridge.place(I + "fridge_body")
     fridge.layer([(1, None, None, {}, False),
-                  (3, "ice.tray_inside", None, {"x": 150, "y": 250}, False)])
+                  (3, I + "tray_full", None, {"x": 150, "y": 250}, False)])
     fridge.layer([(1, I + "fridge_door", None, {}, False),
                   (2, I + "fridge_door_open", None, {"x": 300}, False),
                   (4, I + "fridge_door", None, {}, False)])
