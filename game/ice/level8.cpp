@@ -320,7 +320,9 @@ void level8::itemfun2(ev::Event&) {
   hintAt(kInsideHint);
   if (dummy_mc) return;
   dummy_mc = t;
-  t->startDrag(true);
+  // The tray keeps where the finger took it: locked by its origin (its left end, where slot 1's
+  // pours aim) it would jump and hang off the stage's right edge.
+  t->startDrag(false);
   raiseToTop(*t);
   t->removeEventListener(ev::MOUSE_DOWN, this, &level8::itemfun2);
   t->addEventListener(ev::MOUSE_UP, this, &level8::itemfuns2);

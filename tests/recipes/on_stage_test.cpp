@@ -161,12 +161,20 @@ TEST_P(OnStage, NothingStandsAcrossTheEdgeAtRest) {
 // One row per recipe the autoplayer can play; a picture that must stand across the edge is named
 // with its reason.
 INSTANTIATE_TEST_SUITE_P(Recipes, OnStage,
-                         ::testing::Values(OnStageCase{
-                             "Cookie",
-                             1,
-                             {{"screen_mc",
-                               "the curtain of the change of step is still rising when step 3 "
-                               "offers its first item, which stands in place from the start"}}}),
+                         ::testing::Values(
+                             OnStageCase{
+                                 "Cookie",
+                                 1,
+                                 {{"screen_mc",
+                                   "the curtain of the change of step is still rising when step 3 "
+                                   "offers its first item, which stands in place from the start"}}},
+                             OnStageCase{"Ice",
+                                         2,
+                                         {{"screen_mc",
+                                           "the curtain of the change of step is "
+                                           "still rising when the cutting board "
+                                           "offers its knife, 10 ms after it is "
+                                           "built"}}}),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace
