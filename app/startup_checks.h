@@ -14,8 +14,8 @@ namespace app {
 
 /// What the game needs of its asset folder beyond fonts and sounds.
 struct AssetNeeds {
-  bool symbolManifest = false;         ///< "symbols.json" must be there
-  std::vector<std::string> clips;      ///< clips the screens are made from
+  bool symbolManifest = false;     ///< "symbols.json" must be there
+  std::vector<std::string> clips;  ///< clips the screens are made from
 };
 
 /// The first fault of the asset folder, or nullopt when everything the game needs is there and

@@ -21,9 +21,8 @@ std::vector<std::string> lintStringFile(std::string_view name, std::string_view 
 
 /// The first fault of the built-in string files `prefix` + suffix of every entry (a missing file
 /// included), or nullopt when all keep the form.
-std::optional<std::string> checkBuiltInStringFiles(std::string_view prefix,
-                                                   std::span<const LanguageEntry> entries,
-                                                   std::span<const std::string_view> keys,
-                                                   std::span<const std::string_view> extraKeys = {});
+std::optional<std::string> checkBuiltInStringFiles(
+    std::string_view prefix, std::span<const LanguageEntry> entries,
+    std::span<const std::string_view> keys, std::span<const std::string_view> extraKeys = {});
 
 }  // namespace game::localization

@@ -71,8 +71,8 @@ class DamagedAssets : public ::testing::TestWithParam<AssetCase> {};
 
 TEST_P(DamagedAssets, StopTheStartWithOneLineNamingTheFile) {
   const AssetCase& c = GetParam();
-  const fs::path root = fs::path(::testing::TempDir()) /
-                        ("assets-" + std::to_string(::getpid()) + "-" + cooking::test::caseName(c.name));
+  const fs::path root = fs::path(::testing::TempDir()) / ("assets-" + std::to_string(::getpid()) +
+                                                          "-" + cooking::test::caseName(c.name));
   fs::remove_all(root);
   fs::create_directories(root);
   fs::path assets = root / "assets";

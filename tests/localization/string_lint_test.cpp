@@ -1,7 +1,5 @@
 // The lint CI runs over every string file of assets/strings, and the lint's own faults on small
 // damaged files.
-#include "game/localization/string_file_lint.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
@@ -11,6 +9,7 @@
 #include <string>
 
 #include "game/localization/localization_dictionary.h"
+#include "game/localization/string_file_lint.h"
 #include "game/promotion/localization/loc_zenlark_entries.h"
 #include "tests/engine/case_name.h"
 
@@ -89,8 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         LintCase{"good with CR LF after the closing line",
                  kBom + "// head\r\nIDS_A=one\r\nIDS_B=two\r\n" + kEnd + "\r\n", ""},
         LintCase{"empty", "", ": empty file"},
-        LintCase{"no byte-order mark", "IDS_A=one\r\nIDS_B=two\r\n" + kEnd,
-                 ": no byte-order mark"},
+        LintCase{"no byte-order mark", "IDS_A=one\r\nIDS_B=two\r\n" + kEnd, ": no byte-order mark"},
         LintCase{"bare line feed", kBom + "IDS_A=one\nIDS_B=two\r\n" + kEnd,
                  " line 1: does not end in CR LF"},
         LintCase{"no closing line", kBom + "IDS_A=one\r\nIDS_B=two\r\n",
@@ -100,8 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                  " line 3: unknown key IDS_C"},
         LintCase{"repeated key", kBom + "IDS_A=one\r\nIDS_A=two\r\nIDS_B=x\r\n" + kEnd,
                  " line 2: repeated key IDS_A"},
-        LintCase{"line without '='", kBom + "IDS_A=one\r\nIDS_B two\r\n" + kEnd,
-                 " line 2: no '='"},
+        LintCase{"line without '='", kBom + "IDS_A=one\r\nIDS_B two\r\n" + kEnd, " line 2: no '='"},
         LintCase{"not UTF-8", kBom + "IDS_A=caf\xE9\r\nIDS_B=two\r\n" + kEnd, ": not UTF-8"}),
     cooking::test::CaseName{});
 
