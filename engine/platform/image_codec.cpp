@@ -109,7 +109,62 @@ int sinkClose(SDL_RWops* rw) {
 
 }  // namespace
 
+namespace {
+
+// The pixels of a w x h RGBA picture (rows `pitch` bytes apart) within maxWidth x maxHeight, each
+// side on its own; a new pixel is the average of those it covers, weighted by their alpha.
+Image scaledCopy(const uint8_t* pixels, int w, int h, size_t pitch, int maxWidth, int maxHeight) {
+  const int tw = std::clamp(maxWidth, 1, w);
+  const int th = std::clamp(maxHeight, 1, h);
+  Image out;
+  out.width = tw;
+  out.height = th;
+  out.pixels.assign(size_t(tw) * size_t(th) * 4, 0);
+  if (tw == w && th == h) {
+    for (int y = 0; y < h; ++y) {
+      std::memcpy(out.pixels.data() + size_t(y) * size_t(w) * 4, pixels + size_t(y) * pitch,
+                  size_t(w) * 4);
+    }
+    return out;
+  }
+  for (int oy = 0; oy < th; ++oy) {
+    const int y0 = int(int64_t(oy) * h / th);
+    const int y1 = std::max(y0 + 1, int(int64_t(oy + 1) * h / th));
+    for (int ox = 0; ox < tw; ++ox) {
+      const int x0 = int(int64_t(ox) * w / tw);
+      const int x1 = std::max(x0 + 1, int(int64_t(ox + 1) * w / tw));
+      // Colours are averaged premultiplied, so transparent pixels do not darken the edges.
+      uint64_t r = 0, g = 0, b = 0, a = 0;
+      for (int y = y0; y < y1; ++y) {
+        const uint8_t* p = pixels + size_t(y) * pitch + size_t(x0) * 4;
+        for (int x = x0; x < x1; ++x, p += 4) {
+          r += uint64_t(p[0]) * p[3];
+          g += uint64_t(p[1]) * p[3];
+          b += uint64_t(p[2]) * p[3];
+          a += p[3];
+        }
+      }
+      const uint64_t count = uint64_t(x1 - x0) * uint64_t(y1 - y0);
+      uint8_t* q = out.pixels.data() + (size_t(oy) * size_t(tw) + size_t(ox)) * 4;
+      if (a > 0) {
+        q[0] = uint8_t((r + a / 2) / a);
+        q[1] = uint8_t((g + a / 2) / a);
+        q[2] = uint8_t((b + a / 2) / a);
+      }
+      q[3] = uint8_t((a + count / 2) / count);
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
 ImageDecode decodeImage(std::span<const uint8_t> bytes, size_t maxPixels) {
+  return decodeImageWithin(bytes, maxPixels, INT32_MAX, INT32_MAX);
+}
+
+ImageDecode decodeImageWithin(std::span<const uint8_t> bytes, size_t maxPixels, int maxWidth,
+                              int maxHeight) {
   ImageDecode result;
   if (bytes.size() > size_t(INT32_MAX)) {
     result.error = "image data too large";
@@ -140,8 +195,12 @@ ImageDecode decodeImage(std::span<const uint8_t> bytes, size_t maxPixels) {
     result.error = std::string("cannot decode image: ") + IMG_GetError();
     return result;
   }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
+  // A PNG with alpha comes in the byte order we keep: no second full-size copy is made then.
+  SDL_Surface* rgba = loaded;
+  if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+    rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+  }
   if (!rgba) {
     result.error = std::string("cannot convert image: ") + SDL_GetError();
     return result;
@@ -151,19 +210,11 @@ ImageDecode decodeImage(std::span<const uint8_t> bytes, size_t maxPixels) {
     result.error = "decoded image exceeds the pixel cap";
     return result;
   }
-  Image image;
-  image.width = rgba->w;
-  image.height = rgba->h;
-  image.pixels.resize(size_t(image.width) * image.height * 4);
   SDL_LockSurface(rgba);
-  for (int y = 0; y < image.height; ++y) {
-    std::memcpy(image.pixels.data() + size_t(y) * image.width * 4,
-                static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * rgba->pitch,
-                size_t(image.width) * 4);
-  }
+  result.image = scaledCopy(static_cast<const uint8_t*>(rgba->pixels), rgba->w, rgba->h,
+                            size_t(rgba->pitch), maxWidth, maxHeight);
   SDL_UnlockSurface(rgba);
   SDL_FreeSurface(rgba);
-  result.image = std::move(image);
   return result;
 }
 
@@ -202,46 +253,13 @@ std::optional<std::vector<uint8_t>> encodePng(const Image& image) {
 namespace engine::platform {
 
 Image scaleDownTo(Image image, int maxWidth, int maxHeight) {
-  const int w = image.width;
-  const int h = image.height;
-  const int tw = std::clamp(maxWidth, 1, std::max(1, w));
-  const int th = std::clamp(maxHeight, 1, std::max(1, h));
-  if (w <= 0 || h <= 0 || (tw == w && th == h) ||
-      image.pixels.size() != size_t(w) * size_t(h) * 4) {
+  if (image.width <= 0 || image.height <= 0 ||
+      image.pixels.size() != size_t(image.width) * size_t(image.height) * 4 ||
+      (image.width <= maxWidth && image.height <= maxHeight)) {
     return image;
   }
-  Image out;
-  out.width = tw;
-  out.height = th;
-  out.pixels.assign(size_t(tw) * size_t(th) * 4, 0);
-  for (int oy = 0; oy < th; ++oy) {
-    const int y0 = int(int64_t(oy) * h / th);
-    const int y1 = std::max(y0 + 1, int(int64_t(oy + 1) * h / th));
-    for (int ox = 0; ox < tw; ++ox) {
-      const int x0 = int(int64_t(ox) * w / tw);
-      const int x1 = std::max(x0 + 1, int(int64_t(ox + 1) * w / tw));
-      // Colours are averaged premultiplied, so transparent pixels do not darken the edges.
-      uint64_t r = 0, g = 0, b = 0, a = 0;
-      for (int y = y0; y < y1; ++y) {
-        const uint8_t* p = image.pixels.data() + (size_t(y) * size_t(w) + size_t(x0)) * 4;
-        for (int x = x0; x < x1; ++x, p += 4) {
-          r += uint64_t(p[0]) * p[3];
-          g += uint64_t(p[1]) * p[3];
-          b += uint64_t(p[2]) * p[3];
-          a += p[3];
-        }
-      }
-      const uint64_t count = uint64_t(x1 - x0) * uint64_t(y1 - y0);
-      uint8_t* q = out.pixels.data() + (size_t(oy) * size_t(tw) + size_t(ox)) * 4;
-      if (a > 0) {
-        q[0] = uint8_t((r + a / 2) / a);
-        q[1] = uint8_t((g + a / 2) / a);
-        q[2] = uint8_t((b + a / 2) / a);
-      }
-      q[3] = uint8_t((a + count / 2) / count);
-    }
-  }
-  return out;
+  return scaledCopy(image.pixels.data(), image.width, image.height, size_t(image.width) * 4,
+                    maxWidth, maxHeight);
 }
 
 }  // namespace engine::platform

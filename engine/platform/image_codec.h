@@ -37,6 +37,11 @@ ImageDecode decodeImage(std::span<const uint8_t> bytes, size_t maxPixels = kDefa
 /// covers, weighted by their alpha. An image within the box comes back unchanged.
 Image scaleDownTo(Image image, int maxWidth, int maxHeight);
 
+/// decodeImage, with the picture scaled down (as scaleDownTo) while it is copied out of the
+/// decoder, so that a large picture costs one full-size buffer, not two.
+ImageDecode decodeImageWithin(std::span<const uint8_t> bytes, size_t maxPixels, int maxWidth,
+                              int maxHeight);
+
 /// Encodes an image as PNG bytes, or nullopt when the image is empty or inconsistent.
 std::optional<std::vector<uint8_t>> encodePng(const Image& image);
 

@@ -1,5 +1,5 @@
 // promo_server: the loopback promotion service for the desktop game.
-//   promo_server [--port N] [--mode NAME] [--samples DIR] [--quiet]
+//   promo_server [--port N] [--mode NAME] [--failing-registrations N] [--samples DIR] [--quiet]
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -17,7 +17,8 @@ void onSignal(int) {
 
 int usage() {
   std::fprintf(stderr,
-               "usage: promo_server [--port N] [--mode NAME] [--samples DIR] [--quiet]\n"
+               "usage: promo_server [--port N] [--mode NAME] [--failing-registrations N]\n"
+               "                    [--samples DIR] [--quiet]\n"
                "modes: %s\n",
                promo_server::modeNames().c_str());
   return 2;
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
   int port = 8765;
   std::string samples = PROMO_SAMPLE_DIR;
   promo_server::Mode mode = promo_server::Mode::Normal;
+  int failing = 1;  // registrations the hostile mode fails before it answers
   bool quiet = false;
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
@@ -39,6 +41,8 @@ int main(int argc, char** argv) {
       auto parsed = promo_server::parseMode(argv[++i]);
       if (!parsed) return usage();
       mode = *parsed;
+    } else if (arg == "--failing-registrations" && hasValue) {
+      failing = std::atoi(argv[++i]);
     } else if (arg == "--samples" && hasValue) {
       samples = argv[++i];
     } else if (arg == "--quiet") {
@@ -49,6 +53,7 @@ int main(int argc, char** argv) {
   }
   promo_server::FakePromoServer server(samples);
   server.setMode(mode);
+  server.setFailingRegistrations(failing);
   if (!quiet) server.setLogStream(stdout);
   int bound = server.start(port);
   if (bound < 0) {

@@ -60,7 +60,8 @@ void Frame1::startLoading() {
   LoadThumb::load(tileSpec().game.iconAddress(), std::weak_ptr<const void>(self),
                   [weak](std::shared_ptr<engine::display::Bitmap> bitmap) {
                     if (auto tile = weak.lock()) tile->imageLoaded(std::move(bitmap));
-                  });
+                  },
+                  kMaxTilePixels, kMaxTilePixels);
 }
 
 void Frame1::imageLoaded(std::shared_ptr<engine::display::Bitmap> bitmap) {
@@ -110,7 +111,8 @@ void Background::load(const std::string& fileName) {
                     bitmap->setHeight(h);
                     into->removeChildren();
                     into->addChild(bitmap);
-                  });
+                  },
+                  int(2 * w), int(2 * h));
 }
 
 void Background::sizeTo(double w, double h) {

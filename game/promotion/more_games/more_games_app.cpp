@@ -42,10 +42,10 @@ std::string join(const std::vector<std::string>& keys) {
 
 // An icon at the size the panel draws it: a picture of the service may be far larger.
 std::optional<engine::platform::Image> decode(std::span<const uint8_t> bytes) {
-  auto d = engine::platform::decodeImage(bytes, kMaxPromoImagePixels);
+  auto d = engine::platform::decodeImageWithin(bytes, kMaxPromoImagePixels,
+                                               MoreGamesApp::kIconPixels, MoreGamesApp::kIconPixels);
   if (!d.ok()) return std::nullopt;
-  return engine::platform::scaleDownTo(std::move(*d.image), MoreGamesApp::kIconPixels,
-                                       MoreGamesApp::kIconPixels);
+  return std::move(d.image);
 }
 
 size_t bitmapBytes(const engine::display::Bitmap& bitmap) {
