@@ -1,49 +1,18 @@
 #include "game/ice/level4.h"
 
-#include "engine/runtime/runtime.h"
-
 namespace game::ice {
 
-using engine::time::Prop;
-
-kit::StationParams TwoPours::params() {
+kit::StationParams twoPoursParams() {
   kit::StationParams p;
   kit::ItemSpec pour = kit::ItemSpec::of(kit::ItemKind::TiltPour, {0, 0});
   pour.enters = false;
   p.items = {pour, pour};
-  p.endFrame = kEndFrame;
+  // After item 1 a pause of 0.5 s behind the blocker (item 1 stays at home, used); after item 2,
+  // standing at the end frame, the hand-over.
+  p.sequence = {{.after = 1, .block = true, .pauseMs = 500, .offer = 2},
+                {.after = 2, .block = false, .handOver = true}};
+  p.endFrame = TwoPours::kEndFrame;
   return p;
-}
-
-TwoPours::TwoPours(std::string_view clipName) : Station(clipName, params()) {}
-
-void TwoPours::repeatfun1() {
-  const int used = str;
-  if (used == 1) {
-    if (auto s = blocker()) {
-      s->setVisible(true);
-      raiseToTop(*s);
-    }
-    // A pause that changes nothing visible: item 1 stays at home in its used frame.
-    if (auto it = item(1)) {
-      engine::Runtime::current().tweens().to(it, 0.5, {{Prop::Alpha, 1}},
-                                             {.onComplete =
-                                                  [this] {
-                                                    if (auto first = item(1))
-                                                      first->setVisible(true);
-                                                    if (auto second = item(2)) raiseToTop(*second);
-                                                    if (auto s = blocker()) s->setVisible(false);
-                                                    nxtVar = 2;
-                                                    startfun();
-                                                  },
-                                              .guard = guard()});
-    }
-  }
-  if (auto sh = shadowOf(used)) sh->setVisible(true);
-  if (auto h = hand()) raiseToTop(*h);
-  overlayHide();
-  auto b = bowl();
-  if (b && b->currentFrame().number() >= kEndFrame) scheduleHandOver();
 }
 
 }  // namespace game::ice

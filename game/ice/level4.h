@@ -8,12 +8,12 @@
 
 namespace game::ice {
 
-/// The behaviour both steps share.
+/// The table both steps share.
+kit::StationParams twoPoursParams();
+
 class TwoPours : public kit::Station {
  public:
-  explicit TwoPours(std::string_view clipName);
-  void repeatfun1() override;
-  static kit::StationParams params();
+  explicit TwoPours(std::string_view clipName) : Station(clipName, twoPoursParams()) {}
   static constexpr int kEndFrame = 80;
 };
 

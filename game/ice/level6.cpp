@@ -1,111 +1,42 @@
 #include "game/ice/level6.h"
 
 #include "engine/log/log.h"
-#include "engine/runtime/runtime.h"
 
 namespace game::ice {
-
-namespace ev = engine::events;
-using engine::display::Frame;
-using engine::time::Prop;
 
 kit::StationParams level6::params() {
   kit::StationParams p;
   kit::ItemSpec pour = kit::ItemSpec::of(kit::ItemKind::TiltPour, {0, 0});
   pour.enters = false;
-  kit::ItemSpec fruit = kit::ItemSpec::of(kit::ItemKind::Custom, {827, 660});
-  p.items = {pour, pour, pour, pour, fruit};
+  // Item 3 shows its in-hand look from the press until it is home again, then its frame 1.
+  kit::ItemSpec third = pour;
+  third.inHandFrame = 2;
+  third.homeFrame = 1;
+  // The fruit plays the bowl on from two frames after the one it stands on (140 from 138).
+  kit::ItemSpec fruit =
+      kit::ItemSpec::of(kit::ItemKind::DropIn, {827, 660}, kit::DropAdvance::SkipThenPlay);
+  fruit.advanceFrame = 2;
+  p.items = {pour, pour, third, pour, fruit};
   p.targetHintOffset = {0, -200};
   p.pourSpot = {100, -200};
+  // Items 2 to 4 are offered the moment the one before is home; after item 4 the four fade and
+  // the fruit enters behind the blocker.
+  p.sequence = {{.after = 1, .block = false, .offer = 2},
+                {.after = 2, .block = false, .offer = 3},
+                {.after = 3, .block = false, .offer = 4},
+                {.after = 4, .fade = {"item1", "item2", "item3", "item4"}, .offer = 5}};
   p.mixOverlayFrame = 3;
   p.mixLoop = "mixer";
   p.mixEndFrame = kMixEndFrame;
   p.endFrame = 0;  // the hand-over comes from the mix end
+  p.onMixEnd = [](kit::Station& s) { static_cast<level6&>(s).mixEnd(); };
   return p;
 }
 
-level6::level6() : Station("ice.level6", params()) {
-  setCallback("mixEndFun", [this] { mixEnd(); });
-}
-
-void level6::startfun() {
-  Station::startfun();
-  // Item 3 shows its in-hand look from the press until it is home again; this listener comes
-  // after the station's, which fills the drag slot.
-  if (nxtVar == 3) {
-    if (auto it = item(3)) {
-      it->gotoAndStop(Frame(1));
-      item3Down_ = it->on(
-          ev::MOUSE_DOWN,
-          [this](ev::Event&) {
-            auto third = item(3);
-            if (third && dummy_mc == third) {
-              third->gotoAndStop(Frame(2));
-              item3Down_.disconnect();
-            }
-          },
-          {}, guard());
-    }
-  }
-}
-
-void level6::customHit(int n) {
-  auto it = item(n);
-  auto b = bowl();
-  if (!it || !b) return;
-  it->setVisible(false);
-  overlayHide();
-  b->gotoAndPlay(Frame(kDropFrom));
-}
-
-void level6::repeatfun1() {
-  const int used = str;
-  auto usedItem = item(used);
-  if (used <= 3) {
-    if (used == 3 && usedItem) usedItem->gotoAndStop(Frame(1));
-    item3Down_.disconnect();
-    nxtVar = used + 1;
-    startfun();
-  } else if (used == 4) {
-    if (auto s = blocker()) {
-      s->setVisible(true);
-      raiseToTop(*s);
-    }
-    auto& tweens = engine::Runtime::current().tweens();
-    for (int k = 4; k >= 1; --k) {
-      auto it = item(k);
-      if (!it) continue;
-      tweens.to(it, 0.5, {{Prop::Alpha, 0}},
-                {.onComplete = k != 1 ? std::function<void()>{} :
-                                        [this] {
-                                          for (int j = 1; j <= 4; ++j)
-                                            if (auto gone = item(j)) gone->setVisible(false);
-                                          auto fruit = item(5);
-                                          if (!fruit) return;
-                                          raiseToTop(*fruit);
-                                          flyTo(fruit, itemSpec(5).offer, params_.entrySeconds, [this] {
-                                                  if (auto s = blocker()) s->setVisible(false);
-                                                  nxtVar = 5;
-                                                  startfun();
-                                                });
-                                        },
-                 .guard = guard()});
-    }
-  }
-  if (auto sh = shadowOf(used)) sh->setVisible(true);
-  if (auto h = hand()) raiseToTop(*h);
-  overlayHide();
-}
+level6::level6() : Station("ice.level6", params()) {}
 
 void level6::mixEnd() {
-  if (mixEnded_) return;
-  mixEnded_ = true;
-  if (auto* h = host()) {
-    h->setPageHandCursor(false);
-    h->setStepNumber(kNextLev);
-  }
-  overlayHide();
-  stopCommon();
+  if (auto* h = host()) h->setStepNumber(kNextLev);
   engine::log::event("station", {{"op", "lev set"}, {"lev", kNextLev}});
   scheduleHandOver();
 }

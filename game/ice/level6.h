@@ -10,21 +10,13 @@ namespace game::ice {
 class level6 : public kit::Station {
  public:
   level6();
-  void repeatfun1() override;
   static kit::StationParams params();
   static constexpr int kMixEndFrame = 173;
-  static constexpr int kDropFrom = 140;
   /// The step number written before the hand-over.
   static constexpr int kNextLev = 7;
 
- protected:
-  void startfun() override;
-  void customHit(int n) override;
-
- private:
+  /// The end of the mix: the step number, then the hand-over.
   void mixEnd();
-  engine::events::Connection item3Down_;
-  bool mixEnded_ = false;
 };
 
 }  // namespace game::ice

@@ -411,8 +411,7 @@ def level6():
     s(106, snd("Milk"))
     s(138, *stop_call("tweenfun"))
     s(149, *stop_call("mixCallFun"))
-    # the mix ends here; the step screen then writes the step number and hands over
-    s(173, *stop_call("mixEndFun"))
+    s(173, "stop")
     station_screen("ice.level6", "ice.l6.bowl", items,
                    {1: (820, 580), 2: (980, 580), 3: (1140, 580), 4: (1140, 400), 5: (1420, 660)},
                    BOWL_AT)
