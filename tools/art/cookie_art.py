@@ -604,6 +604,18 @@ def bowl():
                               col("dough", "dark"), 4))
         d.add(highlight(-50, -24, 40, 6, 0.45))
         d.save("cookie/bowl_fill_" + name)
+    # the dough with the chocolate chips stirred in (step 3 on, and what step 5's cookies are
+    # made of): the same dough, dotted with the chips of the jar
+    d = Doc(-190, -70, 380, 140)
+    d.add(path(d, "M-150 10 Q-120 -26 -60 -30 Q0 -50 60 -30 Q120 -26 150 10 Q0 44 -150 10 Z",
+               "dough"))
+    d.add(stroke_path("M-70 -4 Q-40 -30 10 -26 Q60 -20 50 0 Q30 14 -10 6", col("dough", "dark"), 4))
+    for i, (x, y) in enumerate(((-110, 4), (-80, -14), (-44, 10), (-20, -24), (8, -6), (34, 16),
+                                (52, -22), (80, 0), (108, -8), (-60, 22), (20, 26), (122, 12))):
+        d.add(path(d, wobbly_circle(x, y, 9, n=7, amp=0.12, seed=i), "chocolate", grad=False,
+                   sw=2.5))
+    d.add(highlight(-50, -24, 40, 6, 0.45))
+    d.save("cookie/bowl_fill_dough_chips")
     d = Doc(-190, -70, 380, 140)
     d.add(el("ellipse", cx=0, cy=4, rx=150, ry=30, fill=col("milk"), stroke=col("milk", "dark"),
              stroke_width=3))

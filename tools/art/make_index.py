@@ -163,6 +163,8 @@ DESC = {
     "cookie/bowl_fill_sugar": "sugar heap in the bowl",
     "cookie/bowl_fill_milk": "milk surface in the bowl",
     "cookie/bowl_fill_dough": "dough with a mixing swirl",
+    "cookie/bowl_fill_dough_chips": "the dough with the chocolate chips stirred in (step 3 on; what "
+                                    "the raw cookies are made of)",
     "cookie/bowl_fill_chocolate": "chocolate dough",
     "cookie/egg_yolk": "an opened egg (white and yolk) lying in the bowl",
     "cookie/stream_powder": "a powder pour stream, registered at its top (the spout)",

@@ -176,12 +176,12 @@ def level2_bowl():
 
 def level4_bowl():
     fills = [
-        (1, "cookie/bowl_fill_dough", 40, 0.85, False),
+        (1, "cookie/bowl_fill_dough_chips", 40, 0.85, False),
         (12, "cookie/bowl_fill_flour", 40, 0.85, True), (40, "cookie/bowl_fill_flour", 30, 0.9, False),
         (44, "cookie/bowl_fill_sugar", 30, 0.9, True), (64, "cookie/bowl_fill_sugar", 24, 0.95, False),
         (68, "cookie/bowl_fill_milk", 24, 0.95, True), (104, "cookie/bowl_fill_milk", 20, 1.0, False),
-        (106, "cookie/bowl_fill_chocolate", 20, 1.0, True),
-        (144, "cookie/bowl_fill_chocolate", 16, 1.0, False),
+        (106, "cookie/bowl_fill_dough_chips", 20, 1.0, True),
+        (144, "cookie/bowl_fill_dough_chips", 16, 1.0, False),
     ]
     pours = [(1, 40, G + "flour", "powder"), (40, 64, G + "sugar", "powder"),
              (64, 104, G + "milk", "milk")]
@@ -253,15 +253,11 @@ def level3_bowl():
     c = Clip("cookie.bowl3", 107)
     c.place("kit.hitarea", "bowlhit", x=0, y=40, scaleX=3.6, scaleY=1.9)
     c.place("cookie/bowl_back")
-    c.place("cookie/bowl_fill_chocolate", x=0, y=-6)
-    # The chips of each spoonful, settling in on top of the dough.
-    chips = [(1, None, None, {}, False)]
-    for first, stop in [(11, 27), (47, 63), (84, 99)]:
-        chips += [(first, "cookie/bowl_fill_dough", None,
-                   {"x": 0, "y": 20, "scaleX": 0.3, "scaleY": 0.3}, True),
-                  (stop, "cookie/bowl_fill_dough", None, {"scaleX": 1, "scaleY": 1}, False),
-                  (stop + 1, None, None, {}, False)]
-    c.layer(chips)
+    # The dough as step 2 left it; the first spoonful's chips appear on it and stay, stirred in.
+    c.place("cookie/bowl_fill_dough", x=0, y=-6)
+    c.layer([(1, None, None, {}, False),
+             (11, "cookie/bowl_fill_dough_chips", None, {"x": 0, "y": -6, "alpha": 0}, True),
+             (20, "cookie/bowl_fill_dough_chips", None, {"alpha": 1}, False)])
     # Each ingredient dropping in and sinking into the dough, behind the bowl's front rim.
     goods = [(28, 36, "chocolate"), (64, 72, "nuts"), (100, 107, "cherries")]
     fall = [(1, None, None, {}, False)]
