@@ -323,6 +323,7 @@ void DecorateServe::donefun(Event&) {
   done_ = true;
   setTimeout(params_.biteDelayMs, [this] { eatFun(); });
   playSound("fireworks");
+  celebrate();
   putBack([this] {
     for (int n = 1; n <= foodCount(); ++n) {
       auto f = food(n);
@@ -407,6 +408,16 @@ bool DecorateServe::bite(double x, double y) {
 
 // --- the end screen
 
+void DecorateServe::celebrate() {
+  // The screen's burst of stars and confetti, when its art has one: something to see with the
+  // "fireworks"; it never takes a tap.
+  auto party = childAs<Clip>("party_mc");
+  if (!party) return;
+  party->setMouseEnabled(false);
+  party->setMouseChildren(false);
+  party->gotoAndPlay(Frame(2));
+}
+
 void DecorateServe::callButtonFun() {
   if (erasable_) removeChild(*erasable_);
   if (auto holder = part("mc")) holder->setMask(nullptr);
@@ -427,6 +438,7 @@ void DecorateServe::callButtonFun() {
   slide("more_btn", params_.moreIn.x, params_.moreIn.y);
   slide("zenlarkMc", params_.zenlarkIn.x, params_.zenlarkIn.y);
   engine::log::event("endscreen", {{"shown", true}});
+  celebrate();
   if (root) root->endScreenAdvert();
   if (auto more = part("more_btn"); more && root) {
     more->setMouseEnabled(true);

@@ -83,6 +83,8 @@ class DecorateServe : public StepScreen {
   void eatFun();
   void startDrawing(engine::events::Event& e);
   void callButtonFun();
+  /// Plays the screen's `party_mc` burst (stars and confetti) from its frame 2, if it has one.
+  void celebrate();
   void againFun(engine::events::Event& e);
 
   /// A bite at a stage position: counted (and drawn) only inside the bite band.

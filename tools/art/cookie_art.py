@@ -1033,6 +1033,14 @@ def decorate():
     d.add(path(d, rounded_poly_path(star_points(44, -44, 20, 6, n=4), 2), "sunflower", sw=2.5))
     d.add(path(d, rounded_poly_path(star_points(-46, 40, 16, 5, n=4), 2), "sunflower", sw=2.5))
     d.save("cookie/sparkle")
+    # confetti for Done and the end screen: a handful of bright bits, centred
+    d = centred(90, 90)
+    for i, (x, y, rot, c) in enumerate(((-24, -20, 20, "tomato"), (18, -26, -35, "sunflower"),
+                                        (26, 12, 50, "leaf"), (-14, 22, -10, "blue"),
+                                        (0, -2, 75, "berry"))):
+        d.add(g([rect(d, -9, -5, 18, 10, 4, c, grad=False, sw=2.5)],
+                transform="translate(%d %d) rotate(%d)" % (x, y, rot)))
+    d.save("cookie/confetti")
 
 
 def build_more():

@@ -202,6 +202,7 @@ DESC = {
     "cookie/done_btn": "Done (`done_bt`): a green button with a tick",
     "cookie/again_btn": "Again (`again_btn`): a round replay arrow",
     "cookie/sparkle": "a sparkle star (right picks, Done)",
+    "cookie/confetti": "a handful of confetti (the burst `party_mc` of Done and the end screen)",
     "cookie/deco/panel_cat": "category panel (`panel`), centred; buttons `c1`..`c3` at y -130, "
                              "0, 130",
     "cookie/deco/panel_opt": "option panel (`panel1`), centred; buttons `c1`..`c5` at y -260, "
