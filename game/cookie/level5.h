@@ -9,6 +9,10 @@ class ClassRegistry;
 
 namespace game::cookie {
 
+/// The cookie oven's values: the station and its oven clip.
+kit::OvenParams level5Params();
+kit::OvenClipParams level5OvenClip();
+
 /// The cookie oven station, on the clip "cookie.level5" with the oven "cookie.ovan".
 class level5 : public kit::OvenStation {
  public:

@@ -9,6 +9,9 @@ class ClassRegistry;
 
 namespace game::cookie {
 
+/// The cookie carry-out's values.
+kit::CarryOutParams level6Params();
+
 /// The cookie carry-out, on the clip "cookie.level6" with the bowl "cookie.level6_bowl".
 class level6 : public kit::CarryOut {
  public:

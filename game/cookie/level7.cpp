@@ -5,7 +5,42 @@
 
 namespace game::cookie {
 
-level7::level7() : DecorateServe("cookie.level7", kit::kCookieDecorate) {}
+kit::DecorateParams level7Params() {
+  kit::DecorateParams p;
+  p.food = {"cup1", "cup2", "cup3"};
+  p.foodStart = {{500, 433}, {670, 260}, {840, 450}};
+  p.categories = 3;
+  p.options = 5;
+  p.clears = {0, 0, 2};
+  p.panelDelayMs = 2000;
+  p.panelIn = {105, 360};
+  p.optionPanelIn = {1195, 386};
+  p.optionPanelBack = {1600, 386};
+  p.chosenAt = {671, 355};
+  p.chosenGrow = 0.6;
+  p.plateShrink = 0.1;
+  p.nextIn = {533, 65};
+  p.doneIn = {881, 690};
+  p.nextBack = {533, -152};
+  p.panelOutX = -299, p.optionPanelOutX = 1500, p.doneOutY = 1270;
+  p.nextOut = {333, -270};
+  p.biteDelayMs = 500;
+  p.overlay = "dis_screen";
+  p.biteHintFrame = 7;
+  p.biteArea = {400, 900, false, 0, 0, true};  // a band across the screen, bounds inclusive
+  p.biteRadius = 40;
+  p.biteSound = "cut";
+  p.biteCount = 3;
+  p.eatOutY = -500;
+  p.endDelayMs = 800;
+  p.endFadeSeconds = 0.5;
+  p.againIn = {1147, 270};
+  p.moreIn = {1153, 423};
+  p.zenlarkIn = {12, 161};
+  return p;
+}
+
+level7::level7() : DecorateServe("cookie.level7", level7Params()) {}
 
 void registerLevel7(engine::assets::ClassRegistry& registry) {
   kit::registerStepBits(registry);

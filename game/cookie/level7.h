@@ -9,6 +9,9 @@ class ClassRegistry;
 
 namespace game::cookie {
 
+/// The cookie decorate-and-serve values.
+kit::DecorateParams level7Params();
+
 /// The cookie decorate-and-serve step, on the clip "cookie.level7".
 class level7 : public kit::DecorateServe {
  public:

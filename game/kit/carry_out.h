@@ -29,9 +29,6 @@ struct CarryOutParams {
   double handOverMs = 1000;
 };
 
-/// The cookie step 6 values.
-inline const CarryOutParams kCookieCarryOut{};
-
 /// The step screen of a carry-out. Children: the bowl (with `bowlhit`; its stop frames call
 /// `startfun2`), the pieces, the carried clips, the plate, `hand_mc` and `stop_mc`.
 class CarryOut : public StepScreen {

@@ -378,7 +378,7 @@ void DecorateServe::startDrawing(Event& e) {
 
 bool DecorateServe::bite(double x, double y) {
   if (!erasable_ || cout_ >= params_.biteCount) return false;
-  if (x < params_.biteMinX || x > params_.biteMaxX) return false;
+  if (!params_.biteArea.contains(x, y)) return false;
   playSound(params_.biteSound);
   const double r = params_.biteRadius;
   eraserClip_->fillCircle(x, y, r, 0xFF000000);

@@ -16,6 +16,7 @@
 #include "engine/display/shape.h"
 #include "engine/events/event.h"
 #include "engine/events/event_dispatcher.h"
+#include "game/kit/gestures/tap_stop.h"
 #include "game/kit/step_screen.h"
 
 namespace game::kit {
@@ -44,7 +45,8 @@ struct DecorateParams {
   double biteDelayMs = 500;
   std::string overlay = "dis_screen";
   int biteHintFrame = 7;
-  double biteMinX = 400, biteMaxX = 900;
+  /// Presses inside it bite (a band across the screen by default, its bounds inclusive).
+  BiteArea biteArea{400, 900, false, 0, 0, true};
   double biteRadius = 40;
   std::string biteSound = "cut";
   int biteCount = 3;
@@ -55,9 +57,6 @@ struct DecorateParams {
   engine::display::Point moreIn{1153, 423};
   engine::display::Point zenlarkIn{12, 161};
 };
-
-/// The cookie step 7 values.
-inline const DecorateParams kCookieDecorate{};
 
 /// The option frame rule: the frame a layer on `current` goes to when option `option` (from 1)
 /// is tapped; a layer showing the last option (frame options + 1) goes back to the first.

@@ -23,9 +23,6 @@ struct OvenClipParams {
   std::string switchSound;
 };
 
-/// The cookie oven's values.
-inline const OvenClipParams kCookieOvenClip{};
-
 /// The oven step timeline. Its clip data's frame scripts call, on "self":
 /// "armDoor" (the door `hit` takes its next tap), "armStart" (the start switch `hit1`),
 /// "armStop" (the stop switch `hit121`), "loopSound" and "handOver". A tap that is taken disarms
@@ -93,9 +90,6 @@ struct OvenParams {
   double takeOutGrowth = 0.08;  ///< added to the baked tray's scale when it is taken
   double takeOutHandOverMs = 800;  ///< from the put-down to the hand-over
 };
-
-/// The cookie step 5 values.
-inline const OvenParams kCookieOven{};
 
 /// The step screen of an oven station. Children: the oven (`ovan`), the item (`item1`, with a
 /// floor shadow `sh`), `hand_mc`, `stop_mc` and `time_txt`. Timeline callbacks: `startfun`,
