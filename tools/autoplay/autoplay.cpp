@@ -414,6 +414,9 @@ class Player {
       listTurn(*list);
       return;
     }
+    // A decorating screen is played by its buttons, also where a hint hand stands still on it
+    // the whole time (the cupcake's plate).
+    if (cont->getChildByName("done_bt") && !rt_.stage().dragged() && buttonTurn(screen)) return;
     std::vector<ObjPtr> hands;
     collect(
         screen, [](const DisplayObject& o) { return o.name() == "hand_mc"; }, hands);

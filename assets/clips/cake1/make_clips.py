@@ -209,6 +209,7 @@ def level2():
 # ---------------------------------------------------------------- steps 3 and 6: the bowls
 
 BOWL_AT = (1060, 480)
+BOWL_WAIT_X = 1500
 PLACES = [(150, 610), (310, 610), (470, 610), (630, 610)]
 WAIT_LEFT = (-160, 610)  # items wait wholly off the stage's left edge until they slide in
 
@@ -218,7 +219,9 @@ def bowl_clip(name, frames, fills, pours, mixes):
     front, the good being poured (above the rim) and the spoon of the mixes.
     fills: [(frame, symbol, depth, scale, tween)]; pours: [(first, last, good, stream, spot)]."""
     c = Clip(name, frames)
-    c.place("kit.hitarea", "bowlhit", x=0, y=40, scaleX=3.6, scaleY=1.9)
+    # The drop area reaches up to where the hint hand points while an item is carried (130
+    # above the rim), so a good let go at the fingertip lands.
+    c.place("kit.hitarea", "bowlhit", x=0, y=-10, scaleX=3.6, scaleY=2.9)
     c.place("cookie/bowl_back")
     c.layer([(f, s, None, {"x": 0, "y": y - 30, "scaleX": k, "scaleY": k}, t) if s else
              (f, None, None, {}, False) for f, s, y, k, t in fills])
@@ -250,7 +253,8 @@ def bowl_clip(name, frames, fills, pours, mixes):
 
 def bowl_screen(name, bowl, items):
     c = Clip(name, 1)
-    c.place(bowl, "bowl", x=BOWL_AT[0], y=BOWL_AT[1])
+    # the bowl waits off the right edge and slides in first
+    c.place(bowl, "bowl", x=BOWL_WAIT_X, y=BOWL_AT[1])
     for n, clip in enumerate(items, 1):
         c.place(clip, "item%d" % n, x=WAIT_LEFT[0], y=WAIT_LEFT[1])
     c.place("kit.hand", "hand_mc", x=640, y=-300)
