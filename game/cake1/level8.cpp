@@ -58,7 +58,9 @@ void level8::start() {
 void level8::catfun(ev::Event& e) {
   auto* target = e.currentTarget<DisplayObject>();
   auto options = partAs<Clip>("panel1");
-  if (!target || !options) return;
+  // Once served, a category would slide the option panel back and its slide away, which
+  // starts the end screen, would never end.
+  if (!target || !options || served_) return;
   const int k = engine::display::instanceNumber(target->name(), "c");
   if (k < 1 || k > kCategories) return;
   tween(options, 0.5, {{Prop::X, kOptionPanelIn.x}, {Prop::Y, kOptionPanelIn.y}});
@@ -74,7 +76,7 @@ void level8::catfun(ev::Event& e) {
 void level8::optfun(ev::Event& e) {
   auto* target = e.currentTarget<DisplayObject>();
   auto options = partAs<Clip>("panel1");
-  if (!target || !options) return;
+  if (!target || !options || served_) return;
   playSound("click");
   const int m = engine::display::instanceNumber(target->name(), "c");
   const int f = options->currentFrame().number();
@@ -92,6 +94,8 @@ void level8::donefun(ev::Event&) {
   // Done is final: the plate is served once.
   if (served_) return;
   served_ = true;
+  for (int k = 1; k <= kCategories; ++k)
+    if (auto c = part("panel.c" + std::to_string(k))) c->setHandCursor(false);
   if (auto m = part("more_btn2")) m->setVisible(false);
   slideX("more_btn2", kAwayX, 1);
   playSound("fireworks");

@@ -81,6 +81,16 @@ TEST_F(Decorate, DoneBeforeAnyOptionServesThePlateAsDrawnAndIsFinal) {
   EXPECT_EQ(sounds("fireworks"), 1);
 }
 
+TEST_F(Decorate, ACategoryTappedWhileServingDoesNotHoldUpTheEndScreen) {
+  choose(3, 2);
+  tapOn(*step()->find("done_bt"));
+  advance(300);
+  tapOn(*step()->find("panel.c4"));  // the panel is still sliding away
+  advance(900);
+  EXPECT_TRUE(step()->ended());
+  EXPECT_LT(step()->find("panel1")->y(), 0) << "the option panel stays away";
+}
+
 TEST_F(Decorate, AgainGoesToTheTitleWithStepOne) {
   serve();
   advance(2100);

@@ -414,9 +414,6 @@ class Player {
       listTurn(*list);
       return;
     }
-    // A decorating screen is played by its buttons, also where a hint hand stands still on it
-    // the whole time (the cupcake's plate).
-    if (cont->getChildByName("done_bt") && !rt_.stage().dragged() && buttonTurn(screen)) return;
     std::vector<ObjPtr> hands;
     collect(
         screen, [](const DisplayObject& o) { return o.name() == "hand_mc"; }, hands);
@@ -429,6 +426,12 @@ class Player {
       const P tip = tipOf(*hands.front());
       auto target = nearestTouchable(screen, tip);
       if (!target) return;
+      // A hint hand that stands still while the same press changes nothing (the cupcake's plate,
+      // where the hand stays put the whole step): the screen is played by its buttons.
+      const std::string pressKey = target->path();
+      samePress_ = pressKey == lastPress_ ? samePress_ + 1 : 0;
+      lastPress_ = pressKey;
+      if (samePress_ >= 3 && buttonTurn(screen)) return;
       const P at = centreOf(*target);
       rest("press " + target->name());
       down(at);
@@ -549,6 +552,8 @@ class Player {
   }
   std::set<std::string> tapped_;
   std::map<std::string, P> buttonAt_;
+  std::string lastPress_;
+  int samePress_ = 0;
   bool againTapped_ = false;
 
   static P tipOf(const DisplayObject& hand) {
