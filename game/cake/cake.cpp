@@ -8,6 +8,7 @@
 #include "game/cake/level4.h"
 #include "game/cake/level5.h"
 #include "game/cake/level6.h"
+#include "game/cake/level8.h"
 #include "game/kit/Station.h"
 
 namespace game::cake {
@@ -22,6 +23,7 @@ void registerClasses(engine::assets::ClassRegistry& registry) {
   registry.add<level5>("cake.level5");
   registry.add<level6>("cake.level6");
   registry.add<level7>("cake.level7");
+  registry.add<level8>("cake.level8");
 }
 
 }  // namespace game::cake

@@ -571,6 +571,47 @@ def level7():
     c.script(1, "stop")
 
 
+# ---------------------------------------------------------------- step 8: the cream spray
+
+def level8():
+    layer = Clip("cake.spray_layer", 50)
+    for k, (x, y) in enumerate(TINS):
+        first, last = (2, 25) if k == 0 else (26, 50)
+        layer.layer([(1, None, None, {}, False),
+                     (first, "cake/spray_cover", None, {"x": x, "y": y + 30, "scaleX": 0.62,
+                                                        "scaleY": 0.1, "alpha": 0.6}, True),
+                     (last, "cake/spray_cover", None, {"scaleY": 0.62, "alpha": 1}, False)])
+        # the mist over the cake being sprayed
+        layer.layer([(1, None, None, {}, False),
+                     (first, "shell/hint/spray_mist", None, {"x": x - 60, "y": y - 90,
+                                                             "scaleX": 0.7, "scaleY": 0.7},
+                      False),
+                     (last, None, None, {}, False)])
+    layer.script(1, "stop")
+    layer.script(25, "stop", {"call": "tweenfun", "on": "screen"})
+    layer.script(50, "stop", {"call": "tweenfun", "on": "screen"})
+    c = Clip("cake.bowl8", 73)
+    c.place("kit.hitarea", "bowlhit", x=-124, y=-20, scaleX=3.4, scaleY=1.8, alpha=0)
+    c.place("cake/stand", x=-124, y=44, scaleX=1.1)
+    for x, y in TINS:
+        c.place("cake/cake_baked", x=x, y=y + 30, scaleX=0.6, scaleY=0.6)
+    c.place("cake.spray_layer", "ob1")
+    c.script(1, "stop")
+    c.script(71, *stop_call("tkkkk"))
+    c.script(72, "stop")
+    c.script(73, "stop")
+    spray = Clip("cake.l8.item2", 3)
+    spray.place("kit.shadow", "shadow2", y=104)
+    spray.place("kit.hitarea", None, scaleX=1.2, scaleY=2.2, alpha=0)
+    spray.layer([(1, "cake/spray_can", None, {}, False),
+                 (2, "cake/spray_can", None, {"alpha": 0.8}, False),
+                 (3, "cake/spray_can_used", None, {}, False)])
+    spray.script(1, "stop")
+    one_frame("cake.l8.item1", "kit.hitarea", alpha=0)
+    station_screen("cake.level8", "cake.bowl8", (713.2, 900),
+                   [("cake.l8.item1", -300, -300, {}), (spray.name, 1420, 472.85, {})])
+
+
 level1()
 level2()
 level3()
@@ -578,6 +619,7 @@ level4()
 level5()
 level6()
 level7()
+level8()
 
 here = os.path.dirname(os.path.abspath(__file__))
 with open(os.path.join(here, "cake.clip.json"), "w") as f:
