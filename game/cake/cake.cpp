@@ -9,6 +9,7 @@
 #include "game/cake/level5.h"
 #include "game/cake/level6.h"
 #include "game/cake/level8.h"
+#include "game/cake/level9.h"
 #include "game/kit/Station.h"
 
 namespace game::cake {
@@ -24,6 +25,7 @@ void registerClasses(engine::assets::ClassRegistry& registry) {
   registry.add<level6>("cake.level6");
   registry.add<level7>("cake.level7");
   registry.add<level8>("cake.level8");
+  registry.add<level9>("cake.level9");
 }
 
 }  // namespace game::cake

@@ -612,6 +612,47 @@ def level8():
                    [("cake.l8.item1", -300, -300, {}), (spray.name, 1420, 472.85, {})])
 
 
+# ---------------------------------------------------------------- step 9: the topping table
+
+CAKES9 = [(506.3, 345), (284.3, 355)]  # bottom centres of cake 1 and cake 2
+
+
+def level9():
+    c = Clip("cake.bowl9", 70)
+    c.place("cake/stand", x=395, y=CAKES9[0][1] + 10, scaleX=1.3)
+    for k, (x, y) in enumerate(CAKES9, 1):
+        c.place("cake/cake_cream", x=x, y=y, scaleX=0.6, scaleY=0.6)
+        c.place("kit.hitarea", "bowlhit%d" % k, x=x, y=y - 55, scaleX=1.5, scaleY=1.2, alpha=0)
+    for (first, last), (x, y), symbol in [((2, 6), CAKES9[0], "cake/on_cherries"),
+                                          ((25, 31), CAKES9[1], "cake/on_cherries"),
+                                          ((60, 65), CAKES9[0], "cake/on_star"),
+                                          ((66, 70), CAKES9[1], "cake/on_star")]:
+        c.layer([(1, None, None, {}, False),
+                 (first, symbol, None, {"x": x, "y": y - 70, "scaleX": 0.2, "scaleY": 0.2,
+                                        "alpha": 0}, True),
+                 (last, symbol, None, {"x": x, "y": y - 76, "scaleX": 0.6, "scaleY": 0.6,
+                                       "alpha": 1}, False)])
+    for f in (1, 6, 31, 65, 70):
+        c.script(f, "stop")
+    for f in (6, 31, 65, 70):
+        c.script(f, {"call": "tweenfun", "on": "parent"})
+    screen = Clip("cake.level9", 1)
+    screen.place("cake.bowl9", "bowl")
+    spots = ([(718, 455), (808, 455)] + [(81 + 90 * i, 470) for i in range(4)] +
+             [(913 + 90 * i, 460) for i in range(4)])
+    symbols = (["cake/top_cherries"] * 2 + ["cake/top_sprinkles", "cake/top_heart"] * 2 +
+               ["cake/top_star"] * 4)
+    for n, ((x, y), symbol) in enumerate(zip(spots, symbols), 1):
+        t = Clip("cake.l9.item%d" % n, 1)
+        t.place("kit.hitarea", None, scaleX=0.9, scaleY=1.0, alpha=0)
+        t.place(symbol, scaleX=0.7, scaleY=0.7)
+        t.script(1, "stop")
+        screen.place(t.name, "item%d" % n, x=x, y=y)
+    screen.place("cake.hand", "hand_mc", visible=False)
+    screen.place("kit.blocker", "stop_mc")
+    screen.script(1, "stop")
+
+
 level1()
 level2()
 level3()
@@ -620,6 +661,7 @@ level5()
 level6()
 level7()
 level8()
+level9()
 
 here = os.path.dirname(os.path.abspath(__file__))
 with open(os.path.join(here, "cake.clip.json"), "w") as f:
