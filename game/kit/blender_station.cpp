@@ -77,18 +77,22 @@ void BlenderStation::intro() {
       b, params_.growSeconds, {{Prop::ScaleX, bx}, {Prop::ScaleY, by}},
       [this] {
         // then each entry in turn, 1 s each, and the first offer
+        // The chain holds itself only weakly; each pending flight keeps it alive, so it is
+        // freed once the last entry has landed (a strong self-capture would never be).
         auto next = std::make_shared<std::function<void(size_t)>>();
-        *next = [this, next](size_t i) {
+        *next = [this, weakNext = std::weak_ptr(next)](size_t i) {
+          auto self = weakNext.lock();
+          if (!self) return;
           if (i >= params_.entries.size()) {
             startfun();
             return;
           }
           auto it = item(params_.entries[i].first);
           if (!it) {
-            (*next)(i + 1);
+            (*self)(i + 1);
             return;
           }
-          flyTo(it, params_.entries[i].second, 1, [next, i] { (*next)(i + 1); });
+          flyTo(it, params_.entries[i].second, 1, [self, i] { (*self)(i + 1); });
         };
         (*next)(0);
       },
