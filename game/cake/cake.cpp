@@ -10,6 +10,7 @@
 #include "game/cake/level6.h"
 #include "game/cake/level8.h"
 #include "game/cake/level9.h"
+#include "game/cake/level10.h"
 #include "game/kit/Station.h"
 
 namespace game::cake {
@@ -26,6 +27,7 @@ void registerClasses(engine::assets::ClassRegistry& registry) {
   registry.add<level7>("cake.level7");
   registry.add<level8>("cake.level8");
   registry.add<level9>("cake.level9");
+  registry.add<level10>("cake.level10");
 }
 
 }  // namespace game::cake

@@ -425,7 +425,13 @@ class Player {
     if (!hands.empty()) {
       const P tip = tipOf(*hands.front());
       auto target = nearestTouchable(screen, tip);
-      if (!target) return;
+      // A hand that points at nothing close (a hint left over the food of a decorating step)
+      // leaves the screen's buttons to be tried in turn.
+      if (target && distanceTo(target->getBounds(nullptr), tip) > 200) target = nullptr;
+      if (!target) {
+        if (!buttonTurn(screen) && gesture != Gesture::Tap) shopTurn(screen);
+        return;
+      }
       // A hint hand that stands still while the same press changes nothing (the cupcake's plate,
       // where the hand stays put the whole step): the screen is played by its buttons.
       const std::string pressKey = target->path();

@@ -653,6 +653,58 @@ def level9():
     screen.script(1, "stop")
 
 
+# ---------------------------------------------------------------- step 10: decorate and serve
+
+# Each category's options are drawn like the cookie's: creams, sprinkles, toppers; categories 4
+# to 6 put sprinkles round the side and toppers on the left and on the right.
+DECO = [(1, 0, -48, 1.25), (2, 0, -44, 1.3), (3, 0, -58, 1.0), (2, 0, 26, 1.6), (3, -70, -36, 0.75),
+        (3, 70, -36, 0.75)]
+
+
+def level10():
+    plate = Clip("cake.plate10", 1)
+    plate.place("cake/cake_plate", y=10)
+    plate.place("cake/cake_cream")
+    for k, (family, x, y, scale) in enumerate(DECO, 1):
+        layer = Clip("cake.deco_layer%d" % k, 6)
+        layer.layer([(j, "cookie/deco/layer%d_%d" % (family, j), None,
+                      {"x": x, "y": y, "scaleX": scale, "scaleY": scale}, False)
+                     for j in range(1, 6)] + [(6, None, None, {}, False)])
+        layer.script(1, "stop")
+        plate.place(layer.name, "c%d" % k)
+    plate.script(1, "stop")
+    panel = Clip("cake.deco_panel", 1)
+    for k, (family, _, _, _) in enumerate(DECO, 1):
+        panel.place("cookie.level7_cat%d" % family, "c%d" % k, y=-280 + 112 * (k - 1),
+                    scaleX=0.9, scaleY=0.9)
+    panel.script(1, "stop")
+    options = Clip("cake.deco_options", 6)
+    for k, (family, _, _, _) in enumerate(DECO, 1):
+        for j in range(1, 6):
+            opt = Clip("cake.deco_opt%d_%d" % (k, j), 8)
+            opt.layer([(1, "cookie/deco/opt%d_%d" % (family, j), None, {}, False),
+                       (2, "cookie/deco/opt%d_%d" % (family, j), None,
+                        {"scaleX": 0.5, "scaleY": 0.5}, True),
+                       (8, "cookie/deco/opt%d_%d" % (family, j), None,
+                        {"scaleX": 1, "scaleY": 1}, False)])
+            opt.script(1, "stop")
+            opt.script(8, "stop")
+            options.place(opt.name, "c%d" % j, first=k, last=k, x=60 + 130 * (j - 1), y=268)
+    options.script(1, "stop")
+    c = Clip("cake.level10", 1)
+    c.place("cake.plate10", "plate", x=700, y=540)
+    c.place("cake.deco_panel", "panel", x=-380, y=370.25)
+    c.place("cake.deco_options", "panel1", x=333.35, y=-600)
+    c.place("cookie.level7_done", "done_bt", x=1159.15, y=900)
+    c.place("cookie.level7_again", "again_btn", x=1700, y=250)
+    c.place("cookie.level7_more", "more_btn2", x=1700, y=430)
+    c.place("Zenlark", "zenlarkMc", x=-320, y=161, scaleX=0.2875, scaleY=2.0741)
+    c.place("cake.hand", "hand_mc", x=700, y=300)
+    c.place("kit.hitarea", "hint_ani", x=-300, y=-300, alpha=0)
+    c.place("kit.blocker", "stop_mc")
+    c.script(1, "stop")
+
+
 level1()
 level2()
 level3()
@@ -662,6 +714,7 @@ level6()
 level7()
 level8()
 level9()
+level10()
 
 here = os.path.dirname(os.path.abspath(__file__))
 with open(os.path.join(here, "cake.clip.json"), "w") as f:

@@ -1,0 +1,70 @@
+// Cake step 10: options set their layer by the frame rule, Done is final (one end screen, one
+// advertising run), the plate ends at 1.2, and Again goes back to the title with lev 1.
+#include <gtest/gtest.h>
+
+#include "cake_fixture.h"
+#include "game/cake/level10.h"
+
+namespace cake_test {
+namespace {
+
+using game::cake::level10;
+
+class Level10Test : public CakeFixture {
+ protected:
+  void SetUp() override {
+    CakeFixture::SetUp();
+    toLevel(10);
+  }
+  std::shared_ptr<level10> step() const { return stepAs<level10>(); }
+  std::shared_ptr<Clip> part(const std::string& path) const { return step()->findAs<Clip>(path); }
+  int layerFrame(int k) const {
+    return part("plate.c" + std::to_string(k))->currentFrame().number();
+  }
+  void category(int k) { tapOn(*part("panel.c" + std::to_string(k))); }
+  void option(int j) {
+    advance(600);
+    tapOn(*part("panel1.c" + std::to_string(j)));
+  }
+  int endScreens() const { return int(log.find({"\"decorate\"", "end screen"}).size()); }
+};
+
+TEST_F(Level10Test, OptionsSetTheirCategorysLayer) {
+  advance(1600);
+  for (int k = 1; k <= 6; ++k) EXPECT_EQ(layerFrame(k), 6) << "layer " << k << " starts blank";
+  category(2);
+  option(1);
+  EXPECT_EQ(layerFrame(2), 1);
+  option(4);
+  option(4);
+  EXPECT_EQ(layerFrame(2), 4);
+  category(5);
+  category(2);
+  EXPECT_EQ(layerFrame(2), 4) << "tapping the category again keeps its option";
+  EXPECT_EQ(layerFrame(5), 6);
+}
+
+TEST_F(Level10Test, DoneIsFinalAndTheEndScreenRunsOnce) {
+  advance(1600);
+  category(1);
+  option(3);
+  advance(2100);  // Done and more games slide in
+  tapOn(*part("done_bt"));
+  advance(100);
+  tapOn(*part("panel1.c2"));  // an option caught on its way out still shows on the cake
+  EXPECT_EQ(layerFrame(1), 2);
+  tapOn(*part("done_bt"));  // Done again while it leaves: nothing runs twice
+  advance(2500);
+  EXPECT_GT(part("done_bt")->x(), 1280) << "Done stays gone";
+  advance(3000);
+  EXPECT_EQ(endScreens(), 1);
+  EXPECT_NEAR(part("plate")->scaleX(), 1.2, 1e-9);
+  EXPECT_NEAR(part("plate")->scaleY(), 1.2, 1e-9);
+  tapOn(*part("again_btn"));
+  advance(100);
+  EXPECT_EQ(root->lev, 1);
+  EXPECT_EQ(root->currentLabel(), "startpage");
+}
+
+}  // namespace
+}  // namespace cake_test
