@@ -35,7 +35,10 @@ struct Allowed {
 struct OnStageCase {
   std::string name;
   int mode = 1;
-  std::vector<Allowed> allowed;
+  std::vector<Allowed> allowed;       ///< pictures that may stand across the edge
+  /// Armed things that may be smaller than a finger needs; no list: the recipe's tap targets
+  /// are not checked yet.
+  std::optional<std::vector<Allowed>> smallAllowed;
 };
 
 void PrintTo(const OnStageCase& c, std::ostream* os) {
@@ -106,56 +109,125 @@ void collectCut(const DisplayObject& o, std::vector<std::pair<const DisplayObjec
   for (const auto& child : c->children()) collectCut(*child, out);
 }
 
-class OnStage : public RecipeFixture, public ::testing::WithParamInterface<OnStageCase> {};
+bool isAllowed(const std::vector<Allowed>& list, const std::string& path) {
+  return std::any_of(list.begin(), list.end(),
+                     [&](const Allowed& a) { return path.find(a.pathPart) != std::string::npos; });
+}
+
+std::string describe(const Rect& b) {
+  return "x " + std::to_string(int(b.x)) + ".." + std::to_string(int(b.x + b.width)) + ", y " +
+         std::to_string(int(b.y)) + ".." + std::to_string(int(b.y + b.height));
+}
+
+/// Where a finger can press `o`: its visible children (also those drawn at alpha 0, which take
+/// taps) but not a hint hand inside it.
+std::optional<Rect> touchBounds(const DisplayObject& o) {
+  if (!o.visible() || o.name() == "hand_mc") return std::nullopt;
+  const auto* c = dynamic_cast<const Container*>(&o);
+  if (!c || c->children().empty()) return o.getBounds(nullptr);
+  std::optional<Rect> all;
+  for (const auto& child : c->children()) {
+    auto b = touchBounds(*child);
+    if (!b || b->width <= 0 || b->height <= 0) continue;
+    if (!all) {
+      all = b;
+      continue;
+    }
+    const double x0 = std::min(all->x, b->x), y0 = std::min(all->y, b->y);
+    const double x1 = std::max(all->x + all->width, b->x + b->width);
+    const double y1 = std::max(all->y + all->height, b->y + b->height);
+    all = Rect{x0, y0, x1 - x0, y1 - y0};
+  }
+  return all;
+}
+
+/// Shown armed objects (hand cursor, taking input), wholly on the stage.
+void collectArmed(const DisplayObject& o, std::vector<const DisplayObject*>& out) {
+  if (!o.visible() || !o.mouseEnabled()) return;
+  if (o.handCursor()) {
+    auto b = touchBounds(o);
+    if (b && whollyInside(*b)) out.push_back(&o);
+  }
+  if (const auto* c = dynamic_cast<const Container*>(&o)) {
+    if (!c->mouseChildren()) return;
+    for (const auto& child : c->children()) collectArmed(*child, out);
+  }
+}
+
+constexpr double kFinger = 90;  // the least a four-year-old's tap target measures, both ways
+
+class OnStage : public RecipeFixture, public ::testing::WithParamInterface<OnStageCase> {
+ protected:
+  /// Plays the recipe from the title, calling `measure` at each rest; then opens the leave
+  /// dialog, the resume dialog and the privacy window on the title and measures each.
+  void playAndMeasure(const OnStageCase& c,
+                      const std::function<void(const std::string&)>& measure) {
+    start();
+    toTitle();
+    int rests = 0;
+    tools::autoplay::Options options;
+    options.atRest = [&](const std::string& act) {
+      ++rests;
+      measure("step " + std::to_string(root->lev) + " (" + root->currentLabel() + ") at " + act);
+    };
+    const auto r = tools::autoplay::play(rt, c.mode, options);
+    ASSERT_TRUE(r.ok) << r.reason << tail();
+    EXPECT_GT(rests, 10) << "the player hardly waited anywhere";
+    rt.key(engine::events::Key::Back);
+    rt.advanceTicks(2);
+    measure("the leave dialog");
+    root->leaveui->handle(game::shell::LifeInput::TapNo);
+    rt.deactivate();
+    rt.activate();
+    rt.advanceTicks(2);
+    measure("the resume dialog");
+    root->leaveui->handle(game::shell::LifeInput::TapResume);
+    game::shell::PrivacyPolicy::INS().show(*root);
+    rt.advanceTicks(2);
+    measure("the privacy window");
+    game::shell::PrivacyPolicy::INS().hide();
+  }
+};
 
 TEST_P(OnStage, NothingStandsAcrossTheEdgeAtRest) {
   const OnStageCase& c = GetParam();
   if (builtSteps(c.mode).empty()) GTEST_SKIP() << "the recipe is not in this build";
-  start();
-  toTitle();
   std::map<std::string, std::string> cut;  // path -> where and how it was cut
-  std::set<std::string> rests;
-  auto measure = [&](const std::string& where) {
+  playAndMeasure(c, [&](const std::string& where) {
     std::vector<std::pair<const DisplayObject*, Rect>> found;
     collectCut(rt.stage(), found);
     for (const auto& [o, b] : found) {
       const std::string path = o->path();
-      const bool allowed = std::any_of(c.allowed.begin(), c.allowed.end(), [&](const Allowed& a) {
-        return path.find(a.pathPart) != std::string::npos;
-      });
-      if (allowed || cut.contains(path)) continue;
-      cut[path] = where + ": x " + std::to_string(int(b.x)) + ".." +
-                  std::to_string(int(b.x + b.width)) + ", y " + std::to_string(int(b.y)) + ".." +
-                  std::to_string(int(b.y + b.height));
+      if (isAllowed(c.allowed, path) || cut.contains(path)) continue;
+      cut[path] = where + ": " + describe(b);
     }
-  };
-  tools::autoplay::Options options;
-  options.atRest = [&](const std::string& act) {
-    const std::string where =
-        "step " + std::to_string(root->lev) + " (" + root->currentLabel() + ") at " + act;
-    rests.insert(where);
-    measure(where);
-  };
-  const auto r = tools::autoplay::play(rt, c.mode, options);
-  ASSERT_TRUE(r.ok) << r.reason << tail();
-  EXPECT_GT(rests.size(), 10u) << "the player hardly waited anywhere";
-  // Back on the title: the leave dialog, the resume dialog and the privacy window.
-  rt.key(engine::events::Key::Back);
-  rt.advanceTicks(2);
-  measure("the leave dialog");
-  root->leaveui->handle(game::shell::LifeInput::TapNo);
-  rt.deactivate();
-  rt.activate();
-  rt.advanceTicks(2);
-  measure("the resume dialog");
-  root->leaveui->handle(game::shell::LifeInput::TapResume);
-  game::shell::PrivacyPolicy::INS().show(*root);
-  rt.advanceTicks(2);
-  measure("the privacy window");
-  game::shell::PrivacyPolicy::INS().hide();
+  });
   std::string report;
   for (const auto& [path, how] : cut) report += "  " + path + "  " + how + "\n";
   EXPECT_TRUE(cut.empty()) << cut.size() << " picture(s) cut by the stage's edge:\n" << report;
+}
+
+TEST_P(OnStage, WhatTheChildTapsIsBigEnough) {
+  const OnStageCase& c = GetParam();
+  if (builtSteps(c.mode).empty()) GTEST_SKIP() << "the recipe is not in this build";
+  if (!c.smallAllowed) GTEST_SKIP() << "the recipe's tap targets are not checked yet";
+  std::map<std::string, std::string> small;  // path -> where and its size
+  playAndMeasure(c, [&](const std::string& where) {
+    std::vector<const DisplayObject*> armed;
+    collectArmed(rt.stage(), armed);
+    for (const DisplayObject* o : armed) {
+      const Rect b = *touchBounds(*o);
+      if (b.width + 0.5 >= kFinger && b.height + 0.5 >= kFinger) continue;
+      if (b.width < 10 && b.height < 10) continue;  // still growing in from nothing
+      const std::string path = o->path();
+      if (isAllowed(*c.smallAllowed, path) || small.contains(path)) continue;
+      small[path] = where + ": " + describe(b);
+    }
+  });
+  std::string report;
+  for (const auto& [path, how] : small) report += "  " + path + "  " + how + "\n";
+  EXPECT_TRUE(small.empty()) << small.size() << " tap target(s) under " << kFinger << " units:\n"
+                             << report;
 }
 
 // One row per recipe the autoplayer can play; a picture that must stand across the edge is named
@@ -167,7 +239,8 @@ INSTANTIATE_TEST_SUITE_P(Recipes, OnStage,
                                  1,
                                  {{"screen_mc",
                                    "the curtain of the change of step is still rising when step 3 "
-                                   "offers its first item, which stands in place from the start"}}},
+                                   "offers its first item, which stands in place from the start"}},
+                                 std::vector<Allowed>{}},
                              OnStageCase{"Ice",
                                          2,
                                          {{"screen_mc",

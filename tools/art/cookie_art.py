@@ -670,16 +670,17 @@ def egg_parts():
     d.add(path(d, "M-48 0 L-34 -10 L-20 4 L-6 -12 L8 4 L22 -10 L36 2 L48 -6 C50 30 28 50 0 50 "
                "C-28 50 -50 30 -48 0 Z", "frost"))
     d.save("cookie/egg_half_bottom")
-    # the egg tray: three cups; eggs (cookie/egg scaled 0.8) stand at x -90, 0, 90, y -20
-    d = centred(320, 160)
-    d.add(shadow(d, 0, 56, 150, 12))
-    d.add(rect(d, -150, -10, 300, 60, 20, "paper"))
-    for x in (-90, 0, 90):
-        d.add(el("ellipse", cx=x, cy=-4, rx=38, ry=12, fill=col("paper", "dark"), opacity=0.5))
+    # the egg tray: three cups, blue like the shop's carton so that the white eggs stand out;
+    # eggs (cookie/egg scaled 0.8) stand at x -100, 0, 100, y -20
+    d = centred(340, 160)
+    d.add(shadow(d, 0, 56, 160, 12))
+    d.add(rect(d, -162, -10, 324, 60, 20, "blue"))
+    for x in (-100, 0, 100):
+        d.add(el("ellipse", cx=x, cy=-4, rx=38, ry=12, fill=col("blue", "dark"), opacity=0.5))
     d.save("cookie/egg_tray")
-    d = centred(320, 160)
-    for x in (-90, 0, 90):
-        d.add(path(d, "M%d -8 Q%d 44 %d -8" % (x - 44, x, x + 44), "paper", sw=3))
+    d = centred(340, 160)
+    for x in (-100, 0, 100):
+        d.add(path(d, "M%d -8 Q%d 44 %d -8" % (x - 46, x, x + 46), "blue", sw=3))
     d.save("cookie/egg_tray_front")
 
 

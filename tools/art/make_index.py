@@ -174,8 +174,8 @@ DESC = {
     "cookie/egg_cracked": "the egg with a crack",
     "cookie/egg_half_top": "top shell half, registered at the break line",
     "cookie/egg_half_bottom": "bottom shell half, registered at the break line",
-    "cookie/egg_tray": "egg tray (item 3), back layer; eggs `egg1`..`egg3` at (-90, -40), "
-                       "(0, -40), (90, -40) at scale 0.8",
+    "cookie/egg_tray": "egg tray (item 3), back layer, blue so the white eggs stand out; eggs "
+                       "`egg1`..`egg3` at (-100, -40), (0, -40), (100, -40) at scale 0.8",
     "cookie/egg_tray_front": "egg tray, front layer (over the eggs)",
     "cookie/oven_body": "oven (`ovan`) body, registered top-left, 520 x 500 on short feet: "
                         "lamp at (90, 65), switch at (430, 65), door hinge at (260, 450), light "

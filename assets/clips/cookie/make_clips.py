@@ -36,6 +36,8 @@ def item_clip(name, symbol, shadow, shadow_y=58, used_alpha=0.45, scale=1.0):
     c = Clip(name, 2)
     if shadow:
         c.place("kit.shadow", shadow, y=shadow_y)
+    # a touch pad a child's finger cannot miss, drawn by nothing (some goods are narrow bottles)
+    c.place("kit.hitarea", x=0, y=-4, scaleX=1.0, scaleY=1.1)
     c.layer([(1, symbol, None, {"scaleX": scale, "scaleY": scale}, False),
              (2, symbol, None, {"alpha": used_alpha, "rotation": -8}, False)])
     c.script(1, "stop")
@@ -119,7 +121,8 @@ def level2_bowl():
            (79, "cookie/egg", None, {"rotation": -6}, False),
            (80, None, None, {}, False)]
     htt = [(1, None, None, {}, False),
-           (80, "cookie.egg_htt", "htt", {"x": 30, "y": -94, "scaleX": 0.8, "scaleY": 0.8}, False),
+           (80, "cookie.egg_htt", "htt", {"x": 30, "y": -98, "scaleX": 0.88, "scaleY": 0.88},
+            False),
            (95, None, None, {}, False)]
     halves = [(1, None, None, {}, False),
               (95, "cookie/egg_half_top", None, {"x": 30, "y": -99, "scaleX": 0.8, "scaleY": 0.8},
@@ -228,13 +231,17 @@ def level2():
             tray.place("kit.shadow", "shadow3", y=70, scaleX=2.6)
             tray.place("cookie/egg_tray")
             tray.place("cookie/egg_tray_front")
-            for k, x in enumerate([-90, 0, 90], 1):
+            for k, x in enumerate([-100, 0, 100], 1):
                 tray.place("cookie.tray_egg", "egg%d" % k, x=x, y=-40, scaleX=0.8, scaleY=0.8)
             tray.script(1, "stop")
             names.append("cookie.l2.item3")
         else:
             names.append(item_clip("cookie.l2.item%d" % n, G + good, "shadow%d" % n).name)
-    one_frame("cookie.tray_egg", "cookie/egg")
+    # each egg of the tray with a pad of 92 x 104 at the tray's scale, clear of its neighbours
+    egg = Clip("cookie.tray_egg", 1)
+    egg.place("kit.hitarea", x=0, y=0, scaleX=1.15, scaleY=1.3)
+    egg.place("cookie/egg")
+    egg.script(1, "stop")
     one_frame("cookie.egg_carried", "cookie/egg")
     one_frame("cookie.egg_htt", "cookie/egg_cracked")
     level2_bowl()
