@@ -63,3 +63,25 @@ void BM_FitLeaveDialogText(benchmark::State& state) {
 BENCHMARK(BM_FitLeaveDialogText)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+// A service name fitted into the carousel's one-line title (start size 15), as long as the
+// argument: the fit's work grows with the text length, and a name from the service is cut to
+// 256 bytes when its answer is read.
+void BM_FitLongServiceName(benchmark::State& state) {
+  World world;
+  TranslateClass loc;
+  std::string name;
+  while (name.size() < size_t(state.range(0))) name += "PIZZA PARTY ";
+  name.resize(size_t(state.range(0)));
+  for (auto _ : state) {
+    auto tf = std::make_shared<engine::display::TextField>();
+    tf->setFieldSize(260, 40);
+    loc.writeInArea(tf, name, 1, 15);
+    benchmark::DoNotOptimize(tf->text());
+  }
+}
+BENCHMARK(BM_FitLongServiceName)->Arg(15)->Arg(256)->Arg(3000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
