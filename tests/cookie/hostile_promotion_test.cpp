@@ -49,10 +49,11 @@ class HostilePromotion : public CookieFixture {
     game::promotion::DeviceIdService::setFactory(nullptr);
   }
 
-  // Turns the clock by `stepMs` (0: one turn at the same time) until `done`; 20 s of real time
-  // at most, for answers that come over the loopback.
+  // Turns the clock by `stepMs` (0: one turn at the same time) until `done`; 60 s of real time
+  // at most, for answers that come over the loopback (and thirty large decodes under a
+  // sanitizer).
   bool waitFor(const std::function<bool()>& done, double stepMs = 0) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (std::chrono::steady_clock::now() < end) {
       if (done()) return true;
       if (stepMs > 0) {

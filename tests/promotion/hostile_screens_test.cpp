@@ -105,7 +105,12 @@ TEST_F(ScreensScenarioHostile, StaysResponsiveWithinItsIconCapAndLogsValidJson) 
   ZenLark::showMoreGamesApp(&runtime->stage());
   auto& model = ui().moreGames();
   ASSERT_EQ(model.viewList().size(), size_t(promo_server::kHostileGames));
-  ASSERT_TRUE(waitAdvancing(34, [&] { return model.queue().empty(); }));
+  // Thirty 2048 x 2048 decodes: a sanitizer build needs far longer than one wait's bound.
+  bool fetched = false;
+  for (int wait = 0; wait < 8 && !fetched; ++wait) {
+    fetched = waitAdvancing(34, [&] { return model.queue().empty(); });
+  }
+  ASSERT_TRUE(fetched);
   size_t kept = 0;
   for (int i = 0; i < promo_server::kHostileGames; ++i) {
     auto g = model.getGameInfo(i);
