@@ -46,6 +46,23 @@ class StepScreen : public engine::display::Clip {
   void hintAt(Point at);
   void hideHint();
 
+  // --- time
+  /// A tween of `object` that ends silently with this screen.
+  engine::time::TweenId tween(const std::shared_ptr<engine::display::DisplayObject>& object,
+                              double seconds, const std::vector<engine::time::PropTarget>& props,
+                              std::function<void()> done = {},
+                              engine::time::Easing easing = engine::time::ease::quadOut);
+  /// Flies `object` to `to` in `seconds` (optionally back to scale 1), then runs `done`.
+  void flyTo(const std::shared_ptr<engine::display::DisplayObject>& object, Point to,
+             double seconds, std::function<void()> done = {}, bool toScale1 = false);
+  void flyTo(const std::shared_ptr<engine::display::DisplayObject>& object, double x, double y,
+             double seconds, std::function<void()> done = {}, bool toScale1 = false) {
+    flyTo(object, Point{x, y}, seconds, std::move(done), toScale1);
+  }
+  /// Listens on `target` for `type` as long as this screen lives (or until the connection ends).
+  engine::events::Connection listen(engine::events::EventDispatcher& target, std::string_view type,
+                                    std::function<void(engine::events::Event&)> fn);
+
  protected:
   // --- parts
   /// A child by instance name or by a dotted path ("store.bucket"); a missing one is logged once.
@@ -80,23 +97,6 @@ class StepScreen : public engine::display::Clip {
   void playSound(std::string_view id);
   void commonSnd(std::string_view id);
   void stopCommon();
-
-  // --- time
-  /// A tween of `object` that ends silently with this screen.
-  engine::time::TweenId tween(const std::shared_ptr<engine::display::DisplayObject>& object,
-                              double seconds, const std::vector<engine::time::PropTarget>& props,
-                              std::function<void()> done = {},
-                              engine::time::Easing easing = engine::time::ease::quadOut);
-  /// Flies `object` to `to` in `seconds` (optionally back to scale 1), then runs `done`.
-  void flyTo(const std::shared_ptr<engine::display::DisplayObject>& object, Point to,
-             double seconds, std::function<void()> done = {}, bool toScale1 = false);
-  void flyTo(const std::shared_ptr<engine::display::DisplayObject>& object, double x, double y,
-             double seconds, std::function<void()> done = {}, bool toScale1 = false) {
-    flyTo(object, Point{x, y}, seconds, std::move(done), toScale1);
-  }
-  /// Listens on `target` for `type` as long as this screen lives (or until the connection ends).
-  engine::events::Connection listen(engine::events::EventDispatcher& target, std::string_view type,
-                                    std::function<void(engine::events::Event&)> fn);
 
   // --- the step's end
   /// Asks the host for the hand-over after `ms`, once; later calls do nothing.

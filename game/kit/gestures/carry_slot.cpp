@@ -1,0 +1,86 @@
+#include "game/kit/gestures/carry_slot.h"
+
+#include "engine/display/container.h"
+#include "engine/display/stage.h"
+#include "engine/log/log.h"
+#include "game/kit/step_screen.h"
+
+namespace game::kit {
+
+namespace ev = engine::events;
+using engine::display::DisplayObject;
+
+CarrySlot::CarrySlot(StepScreen& screen, CarryParams params)
+    : screen_(screen), params_(std::move(params)) {}
+
+bool CarrySlot::take(const std::shared_ptr<DisplayObject>& item) {
+  if (!item || !empty()) return false;
+  home_ = {item->x(), item->y()};
+  hold(item);
+  return true;
+}
+
+bool CarrySlot::regrab(const std::shared_ptr<DisplayObject>& item) {
+  if (!item || !empty()) return false;
+  if (auto* st = screen_.stage()) {
+    if (auto* parent = item->parent()) {
+      const auto local = parent->globalToLocal({st->mouseX(), st->mouseY()});
+      item->setPosition(local.x, local.y);
+    }
+  }
+  item->setVisible(true);
+  hold(item);
+  return true;
+}
+
+void CarrySlot::hold(const std::shared_ptr<DisplayObject>& item) {
+  held_ = item;
+  item->startDrag(true);
+  if (auto* parent = item->parent()) parent->raiseToTop(*item);
+  up_ = item->on(ev::MOUSE_UP, [this](ev::Event&) { release(); }, {}, screen_.guard());
+}
+
+bool CarrySlot::meets(const AcceptRule& rule, DisplayObject& item, DisplayObject& area) const {
+  if (!rule.whileHidden) {
+    for (const DisplayObject* p = &area; p && p != &screen_; p = p->parent()) {
+      if (!p->visible()) return false;
+    }
+  }
+  if (!rule.bounds) {
+    auto* st = screen_.stage();
+    return st && area.hitTestPoint(st->mouseX(), st->mouseY());
+  }
+  const auto a = item.getBounds(nullptr);
+  const auto b = area.getBounds(nullptr);
+  return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height &&
+         b.y <= a.y + a.height;
+}
+
+void CarrySlot::release() {
+  auto item = held();
+  if (!item) return;
+  for (const auto& rule : params_.rules) {
+    auto area = screen_.find(rule.area);
+    if (!area || !meets(rule, *item, *area)) continue;
+    if (rule.accepts && !rule.accepts(*item, *area)) continue;
+    item->stopDrag();
+    up_.disconnect();
+    held_.reset();
+    engine::log::event("carry", {{"op", "taken"}, {"item", item->name()}, {"by", rule.area}});
+    if (rule.action) rule.action(*item, *area);
+    return;
+  }
+  if (params_.miss == CarryMiss::StayOnFinger) return;
+  item->stopDrag();
+  up_.disconnect();
+  held_.reset();
+  engine::log::event("carry", {{"op", "miss"}, {"item", item->name()}});
+  const engine::display::Point to = params_.miss == CarryMiss::RestAt ? params_.rest : home_;
+  std::weak_ptr<DisplayObject> weak = item;
+  screen_.flyTo(item, to, params_.returnSeconds, [this, weak] {
+    auto back = weak.lock();
+    if (back && params_.onHome) params_.onHome(*back);
+  });
+}
+
+}  // namespace game::kit
