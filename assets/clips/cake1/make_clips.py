@@ -365,7 +365,10 @@ def level4():
     spray.layer([(1, None, None, {}, False),
                  (2, A + "tin_greased", None, {"alpha": 0}, True),
                  (61, A + "tin_greased", None, {"alpha": 1}, False)])
-    spray.layer([(1, None, None, {}, False), (2, "cake1.jet", "sp1", {"x": 250, "y": -60}, False)])
+    # The can sprays from above the tin's left end (mirrored: the mist spreads down to the
+    # right), clear of the spray card in the middle of the stage.
+    spray.layer([(1, None, None, {}, False),
+                 (2, "cake1.jet", "sp1", {"x": -140, "y": -170, "scaleX": -1}, False)])
     spray.script(1, "stop")
     spray.script(61, *stop_call("tweenfun", "screen"))
     cup = Clip("cake1.cup", 21)
