@@ -3,6 +3,7 @@
 #include "engine/display/instance_name.h"
 #include "engine/display/stage.h"
 #include "engine/log/log.h"
+#include "engine/runtime/runtime.h"
 
 namespace game::cake {
 
@@ -86,7 +87,12 @@ void level6::intro(int k) {
   }
   auto p = pan(k);
   if (!p) return;
-  flyTo(p, kPanPlaces[k - 1], 1, [this, k] { intro(k + 1); });
+  introPan_ = k;
+  introTween_ = tween(p, 1, {{Prop::X, kPanPlaces[k - 1].x}, {Prop::Y, kPanPlaces[k - 1].y}},
+                      [this, k] {
+                        introPan_ = 0;
+                        intro(k + 1);
+                      });
 }
 
 void level6::doorClosed() {
@@ -144,6 +150,13 @@ void level6::itemfun1(ev::Event& e) {
   hintAt(kCarryHint);
   if (dummy_mc) return;
   if (auto sh = p->getChildByName("shadow" + std::to_string(str))) sh->setVisible(false);
+  if (introPan_ == str) {
+    // Taken while it slides in: the slide stops where the finger took it, and the next tin
+    // comes in at once.
+    engine::Runtime::current().tweens().cancel(introTween_);
+    introPan_ = 0;
+    intro(str + 1);
+  }
   dummy_mc = p;
   p->startDrag(true);
   raiseToTop(*p);

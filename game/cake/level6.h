@@ -53,6 +53,8 @@ class level6 : public DoorSteps {
   std::shared_ptr<engine::display::Clip> pan(int n) const;
   void intro(int k);
   void itemfun1(engine::events::Event& e);
+  int introPan_ = 0;  ///< the tin sliding in now (0: none)
+  engine::time::TweenId introTween_ = 0;
   void itemfuns1(engine::events::Event& e);
   void repeatfun1();
   void mkr();

@@ -50,6 +50,31 @@ TEST_F(OvenTest, ClosingOnTwoTinsKeepsThemAndReopeningOffersTheThird) {
   EXPECT_TRUE(step->childAs<Clip>("item3")->hasEventListener(engine::events::MOUSE_DOWN));
 }
 
+TEST_F(OvenTest, ATinTakenWhileItSlidesInStaysOnTheFingerAndTheOthersStillCome) {
+  toLevel(6);
+  auto step = stepAs<level6>();
+  advance(100);
+  press("zs1");  // the open handle answers during the intro
+  ASSERT_TRUE(open());
+  auto tin = step->childAs<Clip>("item1");
+  ASSERT_TRUE(tin->hasEventListener(engine::events::MOUSE_DOWN));
+  advance(200);
+  auto at = centre(*tin);
+  rt.pointerDown(at.first, at.second);
+  rt.turn();
+  ASSERT_TRUE(tin->dragging());
+  const double held = tin->x();
+  advance(1000);
+  EXPECT_NEAR(tin->x(), held, 1e-9) << "the slide stopped";
+  advance(2200);
+  EXPECT_NEAR(step->childAs<Clip>("item3")->x(), 906.15, 1e-6) << "tins 2 and 3 came in";
+  const auto into = centre(*part("bowlhit"));
+  rt.pointerMove(into.first, into.second);
+  rt.pointerUp(into.first, into.second);
+  rt.turn();
+  EXPECT_EQ(step->cnt, 1);
+}
+
 TEST_F(OvenTest, CakesComeOutInAnyOrderAndTheStepEnds800MsAfterTheThirdPress) {
   toLevel(7);
   auto step = stepAs<level7>();
