@@ -186,15 +186,18 @@ def main():
     rows = [
         ("idle title screen, CPU of one core",
          f"{cpu_ours:.1f} %", f"{cpu_plain:.1f} %", "-", "<= 5 %"),
-        ("longest frame while mode 1 plays (3 rounds), 1280 x 768",
-         f"{stage['frame_max_ms']:.1f} ms (p99 {stage['frame_p99_ms']:.1f}, "
-         f"{int(stage['frames_over_16ms'])} of {int(stage['frames_drawn'])} drawn over 16.7)",
-         f"{stage['plain_frame_ms']:.1f} ms", ratio(stage["frame_max_ms"], stage["plain_frame_ms"]),
+        ("a frame while mode 1 plays (3 rounds), 1280 x 768: the longest's list making "
+         "(art, texts, glows) / the longest with its drawing",
+         f"{stage['build_max_ms']:.1f} ms (p99 {stage['build_p99_ms']:.1f}, "
+         f"{int(stage['builds_over_16ms'])} over 16.7) / {stage['frame_max_ms']:.1f} ms "
+         f"(p99 {stage['frame_p99_ms']:.1f})",
+         f"- / {stage['plain_frame_ms']:.1f} ms", ratio(stage["frame_max_ms"], stage["plain_frame_ms"]),
          "<= 16.7 ms"),
-        ("longest frame, 2400 x 1080",
-         f"{phone['frame_max_ms']:.1f} ms (p99 {phone['frame_p99_ms']:.1f}, "
-         f"{int(phone['frames_over_16ms'])} of {int(phone['frames_drawn'])} drawn over 16.7)",
-         f"{phone['plain_frame_ms']:.1f} ms", ratio(phone["frame_max_ms"], phone["plain_frame_ms"]),
+        ("the same at 2400 x 1080",
+         f"{phone['build_max_ms']:.1f} ms (p99 {phone['build_p99_ms']:.1f}, "
+         f"{int(phone['builds_over_16ms'])} over 16.7) / {phone['frame_max_ms']:.1f} ms "
+         f"(p99 {phone['frame_p99_ms']:.1f})",
+         f"- / {phone['plain_frame_ms']:.1f} ms", ratio(phone["frame_max_ms"], phone["plain_frame_ms"]),
          "<= 16.7 ms"),
         ("outlined caption, each change (1280 x 768 / 2400 x 1080)",
          f"{stage['outline_text_ms']:.2f} / {phone['outline_text_ms']:.2f} ms",

@@ -144,6 +144,13 @@ void SvgRasterCache::keep(const std::string& file, float scale) {
 }
 
 void SvgRasterCache::sweep() {
+  {
+    // What the worker made ahead joins the cache if its object is still there.
+    std::lock_guard lock(mutex_);
+    for (auto& [key, image] : finished_)
+      if (kept_.count(key)) images_.emplace(key, std::move(image));
+    finished_.clear();
+  }
   for (auto it = images_.begin(); it != images_.end();)
     it = kept_.count(it->first) ? std::next(it) : images_.erase(it);
   kept_.clear();
@@ -173,7 +180,7 @@ size_t SvgRasterCache::rasterCount() const {
 
 size_t SvgRasterCache::pendingCount() const {
   std::lock_guard lock(mutex_);
-  return queued_.size() + working_.size() + finished_.size();
+  return queued_.size() + working_.size();
 }
 
 }  // namespace engine::media

@@ -53,7 +53,7 @@ class SvgRasterCache {
   size_t imageCount() const;
   /// Rasters made since the start (on either thread).
   size_t rasterCount() const;
-  /// Rasters requested that are not ready yet.
+  /// Rasters requested that the worker has not finished yet.
   size_t pendingCount() const;
 
  private:

@@ -3,6 +3,7 @@
 // frame after a window event that may have spoilt the picture.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -150,6 +151,32 @@ TEST(ArtAhead, HiddenArtIsReadyWhenItShows) {
   item->setVisible(true);
   EXPECT_TRUE(scene.frame()) << "nothing left to wait for";
   EXPECT_EQ(scene.backend->view().art().rasterCount(), made);
+}
+
+TEST(ArtAhead, WindowAndHeadlessPicturesAreAlike) {
+  Scene scene;
+  StageView& view = scene.backend->view();
+  // The window's way: art made on the worker, then the frame drawn once nothing is pending.
+  const DrawList first = view.build(scene.rt, kStageWidth, kStageHeight);
+  (void)first;
+  waitForArt(scene);
+  const DrawList list = view.build(scene.rt, kStageWidth, kStageHeight);
+  ASSERT_EQ(view.artPending(), 0);
+  view.paint(list);
+  const media::Image window = view.canvas().readPixels();
+  view.canvas().endFrame();
+  // The headless way: art made as it is drawn.
+  ScreenshotWriter headless("", COOKING_ASSET_DIR);
+  display::setTextLayout(&headless.view().text());
+  const media::Image shot = headless.capture(scene.rt);
+  display::setTextLayout(&view.text());
+  ASSERT_EQ(window.width, shot.width);
+  ASSERT_EQ(window.height, shot.height);
+  double sum = 0;
+  for (size_t i = 0; i < shot.pixels.size(); i += 4)
+    for (int c = 0; c < 3; ++c)
+      sum += std::abs(int(window.pixels[i + c]) - int(shot.pixels[i + c]));
+  EXPECT_LT(sum / (3.0 * shot.width * shot.height), 1.0);
 }
 
 }  // namespace
