@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -131,6 +132,12 @@ int runBench(engine::Runtime& rt, engine::backend::sdl::SdlBackend& backend, int
     const auto start = Clock::now();
     backend.present();
     if (backend.framesPresented() > drawn) finish(renderer);
+    // The window's first frame has no picture to keep and makes its art at once: it is the start
+    // figure, not a frame of play.
+    if (drawn == 0) {
+      print("first_frame_ms", msSince(start));
+      return;
+    }
     frames.push_back(msSince(start));
     builds.push_back(backend.lastBuildMs());
     texturesMax = std::max(texturesMax, double(backend.view().canvas().textureBytes()));
@@ -159,6 +166,7 @@ int runBench(engine::Runtime& rt, engine::backend::sdl::SdlBackend& backend, int
         double(std::count_if(builds.begin(), builds.end(), [](double ms) { return ms > 16.7; })));
   print("frames_over_16ms",
         double(std::count_if(frames.begin(), frames.end(), [](double ms) { return ms > 16.7; })));
+  print("art_fallbacks", double(backend.artFallbacks()));
   print("textures_max_mib", texturesMax / (1024 * 1024));
   print("textures_end_mib", double(backend.view().canvas().textureBytes()) / (1024 * 1024));
   rt.setRenderHook([&] { backend.present(); });

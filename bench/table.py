@@ -189,13 +189,15 @@ def main():
         ("a frame while mode 1 plays (3 rounds), 1280 x 768: the longest's list making "
          "(art, texts, glows) / the longest with its drawing",
          f"{stage['build_max_ms']:.1f} ms (p99 {stage['build_p99_ms']:.1f}, "
-         f"{int(stage['builds_over_16ms'])} over 16.7) / {stage['frame_max_ms']:.1f} ms "
+         f"{int(stage['builds_over_16ms'])} over 16.7, {int(stage['art_fallbacks'])} after the art "
+         f"wait ran out) / {stage['frame_max_ms']:.1f} ms "
          f"(p99 {stage['frame_p99_ms']:.1f})",
          f"- / {stage['plain_frame_ms']:.1f} ms", ratio(stage["frame_max_ms"], stage["plain_frame_ms"]),
          "<= 16.7 ms"),
         ("the same at 2400 x 1080",
          f"{phone['build_max_ms']:.1f} ms (p99 {phone['build_p99_ms']:.1f}, "
-         f"{int(phone['builds_over_16ms'])} over 16.7) / {phone['frame_max_ms']:.1f} ms "
+         f"{int(phone['builds_over_16ms'])} over 16.7, {int(phone['art_fallbacks'])} after the art "
+         f"wait ran out) / {phone['frame_max_ms']:.1f} ms "
          f"(p99 {phone['frame_p99_ms']:.1f})",
          f"- / {phone['plain_frame_ms']:.1f} ms", ratio(phone["frame_max_ms"], phone["plain_frame_ms"]),
          "<= 16.7 ms"),
@@ -204,7 +206,8 @@ def main():
          f"{stage['plain_outline_text_ms']:.2f} / {phone['plain_outline_text_ms']:.2f} ms",
          f"{ratio(stage['outline_text_ms'], stage['plain_outline_text_ms'])} / "
          f"{ratio(phone['outline_text_ms'], phone['plain_outline_text_ms'])}", "<= 1 ms"),
-        ("exec to the first frame", f"{first_ours:.0f} ms", f"{first_plain:.0f} ms",
+        ("exec to the first frame (of it, making the first frame)", f"{first_ours:.0f} ms "
+         f"({stage['first_frame_ms']:.0f} ms)", f"{first_plain:.0f} ms",
          ratio(first_ours, first_plain), "<= 300 ms"),
         ("resident memory, title (window idle)", f"{rss_ours:.0f} MiB", f"{rss_plain:.0f} MiB",
          ratio(rss_ours, rss_plain), "<= 1.3x plain"),

@@ -359,6 +359,7 @@ void SdlBackend::present() {
       view_->canvas().endFrame();
       return;
     }
+    if (presented_ > 0) ++artFallbacks_;
     view_->setArtAhead(false);
     const DrawList complete = view_->build(runtime_, width, height);
     view_->setArtAhead(true);

@@ -88,6 +88,8 @@ class SdlBackend {
   uint64_t framesSkipped() const { return skipped_; }
   /// Time the last frame spent making its draw list (art, texts, glows, masks), in ms.
   double lastBuildMs() const { return lastBuildMs_; }
+  /// Frames that waited for art made ahead until the wait ran out and made the rest at once.
+  uint64_t artFallbacks() const { return artFallbacks_; }
   /// Runs until quit: events, one runtime turn at real time, present. Returns the exit code.
   int run();
   /// Asks the loop to end after the current turn (the game's quit).
@@ -133,6 +135,7 @@ class SdlBackend {
   uint64_t presented_ = 0;
   uint64_t skipped_ = 0;
   double lastBuildMs_ = 0;
+  uint64_t artFallbacks_ = 0;
   double artWaitSince_ = -1;  ///< when frames began to wait for art made ahead (SDL ticks)
   SDL_Cursor* handCursor_ = nullptr;
   bool showingHand_ = false;
