@@ -1,10 +1,12 @@
 // The game's entry point. Without options it opens the window and runs the game; with
 // --headless it runs a script on the virtual clock as fast as the CPU allows (docs/harness.md).
+#include <SDL.h>
+
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,17 +23,18 @@
 #include "engine/media/text_engine.h"
 #include "engine/platform/device.h"
 #include "engine/platform/storage.h"
+#include "engine/platform/url_opener.h"
 #include "engine/runtime/runtime.h"
 #ifdef COOKING_WITH_SHELL
+#include "app/shell_services.h"
 #include "game/ads/AdSetup.h"
 #include "game/localization/string_file_lint.h"
 #include "game/localization/translate_table.h"
 #include "game/promotion/localization/loc_zenlark_entries.h"
-#include "game/shell/Mainclass.h"
 #include "game/promotion/construct/zenlark_ui.h"
 #include "game/promotion/extension/device_id_extension.h"
 #include "game/promotion/utils/path.h"
-#include "app/shell_services.h"
+#include "game/shell/Mainclass.h"
 #endif
 #ifdef COOKING_WITH_RECIPES
 #include "game/recipes/recipes.h"
@@ -75,6 +78,30 @@ void usage() {
                "common: [--storage DIR] [--language TAG] [--platform NAME] [--promo-host URL]\n"
                "        [--device-id desktop|none|fixed:ID] [--window WxH]\n"
                "       cooking --bench ROUNDS [--window WxH]   (figures for bench/table.py)\n");
+}
+
+// Folders named by options must be folders (or, for the saved data and screenshots, not exist yet
+// and be made later); a file there is a clear error rather than a run that writes nowhere.
+bool checkFolders(const Options& o) {
+  struct Named {
+    const char* option;
+    const std::string& path;
+    bool mayBeMissing;
+  };
+  const Named folders[] = {{"--storage", o.storage, true},
+                           {"--screenshots", o.screenshots, true},
+                           {"--assets", o.assets, false}};
+  for (const auto& f : folders) {
+    if (f.path.empty()) continue;
+    std::error_code ec;
+    const auto status = std::filesystem::status(f.path, ec);
+    if (std::filesystem::is_directory(status)) continue;
+    if (!std::filesystem::exists(status) && f.mayBeMissing) continue;
+    std::fprintf(stderr, "cooking: %s %s: %s\n", f.option, f.path.c_str(),
+                 std::filesystem::exists(status) ? "not a folder" : "no such folder");
+    return false;
+  }
+  return true;
 }
 
 bool parse(int argc, char** argv, Options& o) {
@@ -156,7 +183,7 @@ bool parse(int argc, char** argv, Options& o) {
     std::fprintf(stderr, "cooking: --headless needs --script FILE\n");
     return false;
   }
-  return true;
+  return checkFolders(o);
 }
 
 // A temporary folder made for one run and removed with everything in it at the end.
@@ -179,6 +206,16 @@ int run(int argc, char** argv) {
   if (!parse(argc, argv, opt)) {
     usage();
     return 2;
+  }
+  if (opt.headless) {
+    // A headless run ends on SIGTERM and SIGINT even once a screenshot has started SDL's video
+    // (whose signal handlers would turn them into quit events nobody reads).
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Nor does it open links on the machine: the opener has logged the request already.
+    engine::platform::setUrlOpenerHook([](const std::string& url) {
+      engine::log::debug("[Url] headless run: not opening " + url);
+      return true;
+    });
   }
   // Headless runs never touch the player's saved data: unless --storage names a folder, they keep
   // it in a fresh temporary folder that is removed at the end.

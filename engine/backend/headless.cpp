@@ -34,11 +34,15 @@ LogRecorder::~LogRecorder() {
 }
 
 void LogRecorder::write(std::string_view line) {
-  lines_.emplace_back(line);
-  if (file_) {
-    file_ << line << '\n';
-    file_.flush();
+  if (file_.is_open()) {
+    if (file_) {
+      file_ << line << '\n';
+      file_.flush();
+    }
+    return;
   }
+  if (lines_.size() >= kMaxKeptLines) lines_.pop_front();
+  lines_.emplace_back(line);
 }
 
 void LogRecorder::debugLine(std::string_view line) {

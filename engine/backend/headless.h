@@ -1,11 +1,12 @@
-// The headless harness's run loop: runs the game on the virtual clock from a script of commands (taps and
-// drags at stage points or on named objects, accelerometer readings, keys, life-cycle changes,
-// waits) and checks object state with expectations. The same driver serves the `cooking`
+// The headless harness's run loop: runs the game on the virtual clock from a script of commands
+// (taps and drags at stage points or on named objects, accelerometer readings, keys, life-cycle
+// changes, waits) and checks object state with expectations. The same driver serves the `cooking`
 // executable (--headless --script FILE --log FILE) and GoogleTest (headless_fixture.h).
 // The script reader (script_reader.h) splits lines and tokens; each command is an entry of the
 // command table (harness_commands.h). The script language is documented in docs/harness.md.
 #pragma once
 
+#include <deque>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -21,11 +22,13 @@
 namespace engine::backend {
 
 /// Collects the log while installed: event lines (one JSON object each, stamped with the
-/// runtime's virtual time and tick) and debug lines (as {"ev":"debug","line":...}). Writes them
-/// to a file when given one and keeps them for tests. Installs itself as the log sink and clock;
-/// restores the defaults when destroyed.
+/// runtime's virtual time and tick) and debug lines (as {"ev":"debug","line":...}). With a file,
+/// streams them to it and keeps none; without, keeps the last kMaxKeptLines for tests. Installs
+/// itself as the log sink and clock; restores the defaults when destroyed.
 class LogRecorder final : public engine::log::Sink {
  public:
+  static constexpr size_t kMaxKeptLines = 100000;
+
   explicit LogRecorder(Runtime& runtime, const std::string& path = {}, bool echoDebug = false);
   ~LogRecorder() override;
   LogRecorder(const LogRecorder&) = delete;
@@ -33,7 +36,8 @@ class LogRecorder final : public engine::log::Sink {
 
   /// False when a file was asked for and could not be opened.
   bool ok() const { return ok_; }
-  const std::vector<std::string>& lines() const { return lines_; }
+  /// The kept lines, oldest first.
+  const std::deque<std::string>& lines() const { return lines_; }
   /// Lines containing `fragment`.
   std::vector<std::string> matching(std::string_view fragment) const;
   bool contains(std::string_view fragment) const { return !matching(fragment).empty(); }
@@ -47,7 +51,7 @@ class LogRecorder final : public engine::log::Sink {
   std::ofstream file_;
   bool ok_ = true;
   bool echoDebug_ = false;
-  std::vector<std::string> lines_;
+  std::deque<std::string> lines_;
 };
 
 /// What a script run came to.

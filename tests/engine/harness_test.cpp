@@ -66,7 +66,25 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"key home", "key: back, menu, search or other"},
                       BadLine{"accel 1 2", "accel takes 3 arguments"},
                       BadLine{"screenshot ../x", "screenshot: a name"},
-                      BadLine{"tap \"open", "unterminated string"}),
+                      BadLine{"tap \"open", "unterminated string"},
+                      // Every number has bounds: a virtual day of waiting, stage-sized points.
+                      BadLine{"wait 1e12", "wait: 1e12 is out of range (0 to 8.64e+07)"},
+                      BadLine{"wait -1", "wait: -1 is out of range"},
+                      BadLine{"ticks 2147483648", "ticks: 2147483648 is out of range"},
+                      BadLine{"ticks 2.5", "ticks: a whole number expected, not 2.5"},
+                      BadLine{"hold 100 100 -5000", "hold: -5000 is out of range"},
+                      BadLine{"hold 100 100 1e9", "hold: 1e9 is out of range"},
+                      BadLine{"tap 99999 10", "tap: 99999 is out of range"},
+                      BadLine{"down 10 -1e6", "down: -1e6 is out of range"},
+                      BadLine{"drag 0 0 10 10 0", "drag: 0 is out of range (1 to 1000)"},
+                      BadLine{"drag 0 0 10 10 1e6", "drag: 1e6 is out of range"},
+                      BadLine{"accel 40 0 0", "accel: 40 is out of range (-16 to 16)"},
+                      BadLine{"waitfor root.frame == 3 max 1e12", "waitfor: max MS expected"},
+                      BadLine{"wait 1e400", "not a number: 1e400"},
+                      BadLine{
+                          "screenshot a234567890123456789012345678901234567890123456789012345678"
+                          "9012345678901234567890123456789012345678901",
+                          "screenshot: a name"}),
     cooking::test::CaseName{});
 
 TEST_F(Harness, FailedExpectationIsCountedNotFatal) {

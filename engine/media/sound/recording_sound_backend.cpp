@@ -31,6 +31,8 @@ void RecordingSoundBackend::record(SoundCall call) {
   } else {
     engine::log::event("sound", {{"op", call.op}, {"channel", channelName(call.channel)}});
   }
+  if (calls_.size() >= 2 * kMaxKeptCalls)
+    calls_.erase(calls_.begin(), calls_.end() - std::ptrdiff_t(kMaxKeptCalls));
   calls_.push_back(std::move(call));
 }
 
@@ -42,6 +44,8 @@ SoundVoice RecordingSoundBackend::playOnce(const std::string& id, const std::fil
                                            float gain) {
   SoundVoice voice{0, nextSerial_++};
   playing_.insert(voice.serial);
+  // A one-shot plays until finishOneShots(); the oldest of very many counts as played out.
+  if (playing_.size() > kMaxKeptCalls) playing_.erase(playing_.begin());
   record({"play", id, SoundChannel::Effect, gain, false});
   return voice;
 }

@@ -40,6 +40,9 @@ class RecordingSoundBackend : public SoundBackend {
   /// Lets every one-shot end, as if it had played out.
   void finishOneShots() { playing_.clear(); }
 
+  /// The calls kept: the last kMaxKeptCalls at least (older ones are dropped in blocks, so a long
+  /// headless run does not keep every sound it ever played).
+  static constexpr size_t kMaxKeptCalls = 4096;
   const std::vector<SoundCall>& calls() const { return calls_; }
   void clearCalls() { calls_.clear(); }
   /// What the loop and music channels play now ("" when stopped).
