@@ -8,6 +8,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   librsvg2-dev libcairo2-dev libcurl4-openssl-dev nlohmann-json3-dev libgumbo-dev
   libcpp-httplib-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb
+  clang-format clang-tidy
   fonts-noto-core fonts-noto-cjk fonts-comfortaa
 )
 

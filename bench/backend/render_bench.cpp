@@ -46,7 +46,8 @@ struct BusyScreen {
     rt.stage().addChild(bg);
     for (int i = 0; i < kSprites; ++i) {
       auto s = std::make_shared<display::Shape>(kSprite);
-      s->setPosition(40 + (i % 20) * 62, 60 + (i / 20) * 70);
+      const int column = i % 20, row = i / 20;
+      s->setPosition(40 + column * 62, 60 + row * 70);
       s->setRotation(i * 7);
       s->setAlpha(0.5 + (i % 5) * 0.1);
       rt.stage().addChild(s);
@@ -61,7 +62,8 @@ struct BusyScreen {
       t->setFormat(f);
       t->setText("Caption number " + std::to_string(i + 1));
       t->setFieldSize(400, 40);
-      t->setPosition(20 + (i % 2) * 640, 700 - (i / 2) * 40);
+      const int column = i % 2, row = i / 2;
+      t->setPosition(20 + column * 640, 700 - row * 40);
       rt.stage().addChild(t);
     }
   }
@@ -133,8 +135,9 @@ class PlainScene {
     SDL_RenderClear(r_);
     SDL_RenderCopy(r_, bg_, nullptr, &bgRect_);
     for (int i = 0; i < kSprites; ++i) {
-      const SDL_FRect dst{float(40 + (i % 20) * 62 + sprite_.originX),
-                          float(60 + (i / 20) * 70 + sprite_.originY), float(sprite_.width),
+      const int column = i % 20, row = i / 20;
+      const SDL_FRect dst{float(40 + column * 62 + sprite_.originX),
+                          float(60 + row * 70 + sprite_.originY), float(sprite_.width),
                           float(sprite_.height)};
       const SDL_FPoint centre{-sprite_.originX, -sprite_.originY};
       SDL_SetTextureAlphaMod(spriteTexture_, Uint8((0.5 + (i % 5) * 0.1) * 255));

@@ -112,9 +112,13 @@ void parseLayers(const json& layers, display::Timeline& t, Checker& c) {
       }
       bool continues = open && cur.symbol == symbol && cur.name == name;
       display::InstanceState s = continues ? cur.keys.back().state : display::InstanceState{};
-      bool good = number(k, "x", s.x, c, kf) & number(k, "y", s.y, c, kf) &
-                  number(k, "scaleX", s.scaleX, c, kf) & number(k, "scaleY", s.scaleY, c, kf) &
-                  number(k, "rotation", s.rotation, c, kf) & number(k, "alpha", s.alpha, c, kf);
+      // Every field is read (no short cut), so each bad one is reported.
+      bool good = number(k, "x", s.x, c, kf);
+      good &= number(k, "y", s.y, c, kf);
+      good &= number(k, "scaleX", s.scaleX, c, kf);
+      good &= number(k, "scaleY", s.scaleY, c, kf);
+      good &= number(k, "rotation", s.rotation, c, kf);
+      good &= number(k, "alpha", s.alpha, c, kf);
       if (k.contains("visible")) {
         if (!k["visible"].is_boolean()) {
           c.fail(kf + ".visible", "must be true or false");

@@ -30,6 +30,8 @@ class Lifetime {
  public:
   Lifetime() : token_(std::make_shared<char>(0)) {}
   Lifetime(const Lifetime&) : Lifetime() {}  // a copy is a new object with its own life
+  // Assigning keeps this object's own life (and so is safe on itself).
+  // NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
   Lifetime& operator=(const Lifetime&) { return *this; }
   Guard guard() const { return Guard(token_); }
   /// Expires every guard handed out so far (the owner stays usable; new guards are fresh).

@@ -21,7 +21,9 @@ StderrSink& defaultSink() {
 Sink* g_sink = nullptr;
 std::function<std::pair<int64_t, int64_t>()> g_clock;
 
-Sink& sink() { return g_sink ? *g_sink : defaultSink(); }
+Sink& sink() {
+  return g_sink ? *g_sink : defaultSink();
+}
 
 void appendValue(std::string& out, const Value& v) {
   if (auto s = std::get_if<std::string>(&v)) {
@@ -45,13 +47,17 @@ void appendValue(std::string& out, const Value& v) {
 
 }  // namespace
 
-void setSink(Sink* s) { g_sink = s; }
+void setSink(Sink* s) {
+  g_sink = s;
+}
 
 void setClock(std::function<std::pair<int64_t, int64_t>()> timeAndTick) {
   g_clock = std::move(timeAndTick);
 }
 
-void debug(std::string_view line) { sink().debugLine(line); }
+void debug(std::string_view line) {
+  sink().debugLine(line);
+}
 
 namespace {
 
@@ -107,11 +113,21 @@ std::string jsonEscape(std::string_view text) {
     }
     ++pos;
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
       default:
         if (c < 0x20) {
           char buf[8];

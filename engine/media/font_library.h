@@ -14,8 +14,11 @@
 
 #include "engine/media/script.h"
 
+// SDL_ttf's own declaration of its font type (its names, not ours).
+// NOLINTBEGIN(bugprone-reserved-identifier,modernize-use-using)
 struct _TTF_Font;
 typedef struct _TTF_Font TTF_Font;
+// NOLINTEND(bugprone-reserved-identifier,modernize-use-using)
 
 namespace engine::media {
 

@@ -269,7 +269,7 @@ bool isAllowedLink(std::string_view href) {
 
 std::optional<uint32_t> parseColor(std::string_view text) {
   text = trim(text);
-  if (text.rfind("#", 0) == 0)
+  if (text.rfind('#', 0) == 0)
     text.remove_prefix(1);
   else if (text.rfind("0x", 0) == 0 || text.rfind("0X", 0) == 0)
     text.remove_prefix(2);

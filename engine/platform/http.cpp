@@ -287,8 +287,8 @@ HttpRequestHandle HttpClient::start(HttpRequest request, std::weak_ptr<const voi
   request.secretKeys.insert(request.secretKeys.end(), shared.secretKeys.begin(),
                             shared.secretKeys.end());
   transfer->hideAddress = request.hideAddress;
-  transfer->loggedUrl =
-      request.hideAddress ? std::string("(hidden)") : maskSecrets(transfer->url, request.secretKeys);
+  transfer->loggedUrl = request.hideAddress ? std::string("(hidden)")
+                                            : maskSecrets(transfer->url, request.secretKeys);
   transfer->origin = originOf(transfer->url);
   transfer->maxBodyBytes = request.maxBodyBytes;
   transfer->hasOwner = hasOwner;

@@ -32,7 +32,8 @@ void load(KeyValueObject::Data& data) {
   if (fs::is_regular_file(status) && fs::file_size(data.file, ec) > kMaxKeyValueObjectBytes &&
       !ec) {
     engine::log::debug("[Storage] object \"" + data.name + "\" is over " +
-                       std::to_string(kMaxKeyValueObjectBytes) + " bytes: set aside, starting empty");
+                       std::to_string(kMaxKeyValueObjectBytes) +
+                       " bytes: set aside, starting empty");
     moveAside(data.file);
     return;
   }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/events/lifetime.h"
@@ -64,7 +65,8 @@ class ScopedTimer {
  public:
   ScopedTimer() = default;
   ScopedTimer(Timers& timers, TimerId id) : timers_(&timers), alive_(timers.guard()), id_(id) {}
-  ScopedTimer(ScopedTimer&& o) noexcept : timers_(o.timers_), alive_(o.alive_), id_(o.id_) {
+  ScopedTimer(ScopedTimer&& o) noexcept
+      : timers_(o.timers_), alive_(std::move(o.alive_)), id_(o.id_) {
     o.id_ = 0;
   }
   ScopedTimer& operator=(ScopedTimer&& o) noexcept {

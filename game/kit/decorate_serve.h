@@ -21,7 +21,6 @@
 
 namespace game::kit {
 
-
 /// The step parameters (positions in stage units; durations of slides 1 s unless named).
 struct DecorateParams {
   std::vector<std::string> food{"cup1", "cup2", "cup3"};

@@ -3,9 +3,9 @@
 #include "engine/display/stage.h"
 #include "engine/display/text_field.h"
 #include "engine/log/log.h"
-#include "engine/time/easing.h"
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/transitions.h"
+#include "engine/time/easing.h"
 #include "game/kit/step_bits.h"
 
 namespace game::kit {

@@ -5,8 +5,8 @@
 
 #include "engine/display/shape.h"
 #include "engine/events/event.h"
-#include "engine/platform/ascii.h"
 #include "engine/log/log.h"
+#include "engine/platform/ascii.h"
 #include "game/localization/localization.h"
 #include "game/localization/translate_table.h"
 

@@ -25,7 +25,7 @@ class ShellAds : public shell_test::ShellFixture {
     AdMobAsV3::interstialShowedUp = 0;
     engine::platform::resetDeviceOverrides();
   }
-  void startWithFakes(std::vector<std::string> tokens, std::string rating = "unmet") {
+  void startWithFakes(const std::vector<std::string>& tokens, const std::string& rating = "unmet") {
     for (const auto& e : rt.clips().loadDirectory(std::string(COOKING_ASSET_DIR) + "/clips/ads"))
       ADD_FAILURE() << e;
     Mainclass::Services services;
@@ -35,7 +35,7 @@ class ShellAds : public shell_test::ShellFixture {
       fake = std::make_shared<AdMobFake>(tokens);
       return std::make_shared<AdMobAsV3>(fake, stage, "", "unit", "", "", 1280, 768);
     };
-    services.makeRatePrompt = [this, rating](std::string appId) {
+    services.makeRatePrompt = [this, rating](const std::string& appId) {
       rater = std::make_shared<RatingFake>(rating);
       return std::make_shared<game::ads::RatePrompt>(rater, appId);
     };
@@ -130,7 +130,9 @@ TEST_P(ShellAdCases, PlayThenTheCookieBreakGoOn) {
   EXPECT_FALSE(loadingUp());
   EXPECT_FALSE(root->preloaderActive);
   EXPECT_EQ(AdMobAsV3::interstialShowedUp, shownAfterPlay + (c.breakShown ? 1 : 0));
-  if (c.away != Away::BeforeRequest) EXPECT_NE(music(), "") << "sound back after the break";
+  if (c.away != Away::BeforeRequest) {
+    EXPECT_NE(music(), "") << "sound back after the break";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Interstitials, ShellAdCases, ::testing::ValuesIn(kCases),

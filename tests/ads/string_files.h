@@ -57,7 +57,9 @@ class FileTable {
 /// Registers a table as "TranslateClass" for the life of the scope.
 class ScopedTable {
  public:
-  explicit ScopedTable(StringTable table) { registerStringTable(kTranslateClassName, table); }
+  explicit ScopedTable(const StringTable& table) {
+    registerStringTable(kTranslateClassName, table);
+  }
   ~ScopedTable() { registerStringTable(kTranslateClassName, {}); }
 };
 

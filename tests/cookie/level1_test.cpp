@@ -111,7 +111,9 @@ TEST_F(Level1, CheckoutEightScans) {
     EXPECT_EQ(shop()->ddd, scan) << "a tap during a scan is not a scan";
     auto objj = store()->findAs<Clip>("scaner.objj");
     EXPECT_EQ(objj->currentFrame().number(), scan);
-    if (scan < 8) ASSERT_TRUE(until([&] { return !shop()->scanning(); }, 5000));
+    if (scan < 8) {
+      ASSERT_TRUE(until([&] { return !shop()->scanning(); }, 5000));
+    }
   }
   ASSERT_TRUE(until([&] { return !shop()->scanning(); }, 5000));
   const double end = rt.now();

@@ -126,7 +126,9 @@ TEST_P(OvenTapTable, OnlyTheAwaitedTapIsTaken) {
   } else {
     EXPECT_EQ(count("oven"), before) << name(c.at) << " " << c.area;
     // An ignored tap leaves a holding oven where it stood.
-    if (!oven->isPlaying()) EXPECT_EQ(oven->currentFrame().number(), frame) << name(c.at);
+    if (!oven->isPlaying()) {
+      EXPECT_EQ(oven->currentFrame().number(), frame) << name(c.at);
+    }
   }
 }
 
@@ -154,7 +156,9 @@ TEST_F(OvenStep, CountdownShowsNineteenDownToOneAndNeverZero) {
   std::vector<std::string> shown;
   for (int k = 1; k <= 20; ++k) {
     advanceTo(tapped + k * 300 - 1);
-    if (k > 1) EXPECT_EQ(field->text(), std::to_string(21 - k)) << "just before tick " << k;
+    if (k > 1) {
+      EXPECT_EQ(field->text(), std::to_string(21 - k)) << "just before tick " << k;
+    }
     advanceTo(tapped + k * 300);
     if (field->visible()) shown.push_back(field->text());
     if (k == 10) {

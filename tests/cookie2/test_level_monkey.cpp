@@ -30,7 +30,9 @@ TEST_P(StepMonkey, SurvivesAndStaysFinishable) {
     EXPECT_LE(serve->cout(), serve->params().biteCount);
     if (serve->decoratingOver()) {
       for (const char* cup : {"cup1", "cup2", "cup3", "mc.cup1", "mc.cup2", "mc.cup3"}) {
-        if (auto f = serve->find(cup)) EXPECT_FALSE(f->mouseEnabled()) << cup;
+        if (auto f = serve->find(cup)) {
+          EXPECT_FALSE(f->mouseEnabled()) << cup;
+        }
       }
     }
     return;

@@ -180,8 +180,8 @@ TEST(TreeOps, NamesPathsRaiseAndStageEvents) {
   cont->addChild(screen);
   std::vector<std::string> events;
   std::vector<events::Connection> conns;
-  for (auto o : {std::static_pointer_cast<DisplayObject>(screen),
-                 std::static_pointer_cast<DisplayObject>(a)}) {
+  for (const auto& o : {std::static_pointer_cast<DisplayObject>(screen),
+                        std::static_pointer_cast<DisplayObject>(a)}) {
     conns.push_back(o->on(events::ADDED_TO_STAGE,
                           [&, o](events::Event&) { events.push_back("+" + o->name()); }));
     conns.push_back(o->on(events::REMOVED_FROM_STAGE, [&, o](events::Event&) {

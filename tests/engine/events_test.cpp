@@ -154,7 +154,7 @@ struct Tree : ::testing::Test {
     a->addChild(b);
   }
   void listen(EventDispatcher& d, const std::string& tag, bool capture,
-              std::function<void(Event&)> extra = {}) {
+              const std::function<void(Event&)>& extra = {}) {
     conns.push_back(d.on("x",
                          [this, tag, extra](Event& e) {
                            calls.push_back(tag);

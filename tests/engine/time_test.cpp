@@ -6,9 +6,9 @@
 #include "engine/display/clip.h"
 #include "engine/display/shape.h"
 #include "engine/display/stage.h"
-#include "engine/time/easing.h"
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/transitions.h"
+#include "engine/time/easing.h"
 #include "tests/engine/case_name.h"
 
 using namespace engine;

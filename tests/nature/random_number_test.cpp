@@ -12,7 +12,7 @@ using game::nature::randomNumber;
 namespace {
 
 // A source that replays fixed values, then repeats the last.
-randomNumber::Source replay(std::vector<double> values) {
+randomNumber::Source replay(const std::vector<double>& values) {
   auto index = std::make_shared<size_t>(0);
   return [values, index] {
     double v = values[std::min(*index, values.size() - 1)];

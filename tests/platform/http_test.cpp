@@ -290,6 +290,7 @@ TEST_F(Http, MovedHandlesCarryTheirRequestOrListener) {
   int first = 0, second = 0;
   auto a = client_.send(bad, [&](const HttpResult&) { ++first; });
   HttpRequestHandle b = std::move(a);
+  // NOLINTNEXTLINE(bugprone-use-after-move): the moved-from state is what is checked
   EXPECT_FALSE(a.pending()) << "a moved-from handle holds nothing";
   EXPECT_TRUE(b.pending());
   b = client_.send(bad, [&](const HttpResult&) { ++second; });  // cancels what b held

@@ -203,7 +203,7 @@ void damage(const fs::path& file, Damage kind, const std::string& good) {
       writeRaw(file, good.substr(0, good.size() / 2));
       break;
     case Damage::Garbage:
-      writeRaw(file, std::string("\xFF\x00\x13garbage\x80", 12));
+      writeRaw(file, std::string("\xFF\x00\x13garbage\x80", 11));
       break;
     case Damage::Huge:
       // Well-formed, but far over the cap: a 2 MB text under the key.
@@ -243,7 +243,9 @@ TEST_P(KeyValueDamage, StartsEmptyAndSavesAgain) {
   fs::path aside = file;
   aside += ".aside";
   EXPECT_EQ(fs::exists(aside), c.setAside);
-  if (c.kind == Damage::Folder) EXPECT_TRUE(fs::exists(aside / "inside" / "kept.txt"));
+  if (c.kind == Damage::Folder) {
+    EXPECT_TRUE(fs::exists(aside / "inside" / "kept.txt"));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, KeyValueDamage,

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "engine/log/log.h"
-
 #include "tests/engine/case_name.h"
 
 namespace {
@@ -91,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         EscapeCase{"plain and quotes", "say \"hi\"\\", "say \"hi\"\\"},
         EscapeCase{"control bytes", std::string("a\x01\n\tb", 5), std::string("a\x01\n\tb", 5)},
-        EscapeCase{"valid multibyte", "\xE4\xB8\xAD\xF0\x9F\x8D\xAA", "\xE4\xB8\xAD\xF0\x9F\x8D\xAA"},
+        EscapeCase{"valid multibyte", "\xE4\xB8\xAD\xF0\x9F\x8D\xAA",
+                   "\xE4\xB8\xAD\xF0\x9F\x8D\xAA"},
         EscapeCase{"latin-1 byte", "caf\xE9!", "caf\xEF\xBF\xBD!"},
         EscapeCase{"stray continuation", "\x80x", "\xEF\xBF\xBDx"},
         EscapeCase{"cut-off sequence at the end", "ok\xE4\xB8", "ok\xEF\xBF\xBD\xEF\xBF\xBD"},

@@ -51,7 +51,9 @@ TEST_F(FakeServer, ServesOnlyPlainPictureNames) {
   for (const auto& c : cases) {
     HttpResult r = fetch(c.path);
     EXPECT_EQ(r.status, c.status) << c.path;
-    if (c.status == 200) EXPECT_EQ(r.body.substr(1, 3), "PNG") << c.path;
+    if (c.status == 200) {
+      EXPECT_EQ(r.body.substr(1, 3), "PNG") << c.path;
+    }
   }
 }
 

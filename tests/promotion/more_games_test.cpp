@@ -172,7 +172,7 @@ TEST_F(PanelScenario, HostileIndexKeysReadNothingOutsideTheCache) {
 
 TEST_F(PanelScenario, ServiceListsMergeKeepingRowsAndRewritingTheIndex) {
   startAndRegister();
-  auto list = [](std::vector<std::tuple<int, const char*, int>> games) {
+  auto list = [](const std::vector<std::tuple<int, const char*, int>>& games) {
     MoreAppsList l;
     for (auto& [id, update, featured] : games) {
       MoreAppsEntry e;

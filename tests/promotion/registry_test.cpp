@@ -113,7 +113,7 @@ TEST_P(RegistryRepair, LostCopyIsWrittenAgainAndTheOthersKeepTheirs) {
   }
   setList(texts[3]);
   KeyValueObject::dropCachedObjects();
-  const auto config = engine::platform::storageConfig();
+  const auto& config = engine::platform::storageConfig();
   const std::filesystem::path where =
       c.store == 3 ? config.keyValueObjects / "zenlarkinstalledList.json"
                    : engine::platform::storageDirectory(places[c.store]) / kFile;
@@ -121,12 +121,12 @@ TEST_P(RegistryRepair, LostCopyIsWrittenAgainAndTheOthersKeepTheirs) {
   switch (c.how) {
     case Lost::Missing:
       break;
-    case Lost::Empty:
-      { std::ofstream(where, std::ios::binary); }
-      break;
-    case Lost::Short:
-      { std::ofstream(where, std::ios::binary) << std::string("\x00\x40{\"li", 6); }
-      break;
+    case Lost::Empty: {
+      std::ofstream(where, std::ios::binary);
+    } break;
+    case Lost::Short: {
+      std::ofstream(where, std::ios::binary) << std::string("\x00\x40{\"li", 6);
+    } break;
     case Lost::Folder:
       std::filesystem::create_directories(where / "x");
       break;
@@ -137,23 +137,22 @@ TEST_P(RegistryRepair, LostCopyIsWrittenAgainAndTheOthersKeepTheirs) {
   KeyValueObject::dropCachedObjects();
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
-    const auto now = i == 3 ? listValue()
-                            : engine::platform::readLengthPrefixedFile(places[i], kFile);
+    const auto now =
+        i == 3 ? listValue() : engine::platform::readLengthPrefixedFile(places[i], kFile);
     EXPECT_EQ(now, i == c.store ? merged : std::string(texts[i]));
   }
   EXPECT_NE(merged.find("KKK"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Stores, RegistryRepair,
-    ::testing::Values(LostCase{"app file missing", 0, Lost::Missing},
-                      LostCase{"app file empty", 0, Lost::Empty},
-                      LostCase{"documents file short", 1, Lost::Short},
-                      LostCase{"user file a folder", 2, Lost::Folder},
-                      LostCase{"object missing", 3, Lost::Missing},
-                      LostCase{"object truncated", 3, Lost::Short},
-                      LostCase{"object a folder", 3, Lost::Folder}),
-    cooking::test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Stores, RegistryRepair,
+                         ::testing::Values(LostCase{"app file missing", 0, Lost::Missing},
+                                           LostCase{"app file empty", 0, Lost::Empty},
+                                           LostCase{"documents file short", 1, Lost::Short},
+                                           LostCase{"user file a folder", 2, Lost::Folder},
+                                           LostCase{"object missing", 3, Lost::Missing},
+                                           LostCase{"object truncated", 3, Lost::Short},
+                                           LostCase{"object a folder", 3, Lost::Folder}),
+                         cooking::test::CaseName());
 
 TEST(StorageInstalledGames, UnwritableDocumentsLeaveOnlyApplicationStorage) {
   promo_test::TempStorage storage;
@@ -191,8 +190,7 @@ TEST(DeviceId, TheStandInsLostStoreIsWrittenAgainFromTheSdkCopy) {
     SCOPED_TRACE(bytes);
     promo_test::TempStorage storage;
     ASSERT_TRUE(Data::save(Data::UDID, "0123456789abcdef0123456789abcdef"));
-    const auto file =
-        engine::platform::storageConfig().keyValueObjects / "com.zenlark.Plugin.json";
+    const auto file = engine::platform::storageConfig().keyValueObjects / "com.zenlark.Plugin.json";
     { std::ofstream(file, std::ios::binary) << bytes; }
     KeyValueObject::dropCachedObjects();
     DeviceIdService::setFactory(nullptr);
@@ -241,7 +239,9 @@ TEST(DeviceId, CommandLineChoices) {
     EXPECT_EQ(DeviceIdService::configure(c.option), c.accepted) << c.option;
     DeviceIdService* service = DeviceIdService::service();
     EXPECT_EQ(service != nullptr, c.hasService) << c.option;
-    if (service && c.id) EXPECT_EQ(service->uniqueId(), c.id) << c.option;
+    if (service && c.id) {
+      EXPECT_EQ(service->uniqueId(), c.id) << c.option;
+    }
   }
   DeviceIdService::setFactory(nullptr);
 }

@@ -148,10 +148,15 @@ TEST(PromotionAnswers, LongTextsAreCutWhenRead) {
   std::string huge;
   for (int i = 0; i < (1 << 20) / 3; ++i) huge += "\xE4\xB8\xAD";
   const std::string address = "https://example.com/" + std::string(3000, 'a');
-  nlohmann::json game = {{"game_id", std::string(40, '7')}, {"campaign_id", 5}, {"name", huge},
-                         {"icon", std::string(3000, 'i') + ".png"}, {"market_url", address}};
-  nlohmann::json entry = {{"campaign_id", 5},         {"id_game", 6},
-                          {"title", std::string(5000, 'T')}, {"icon_url", address},
+  nlohmann::json game = {{"game_id", std::string(40, '7')},
+                         {"campaign_id", 5},
+                         {"name", huge},
+                         {"icon", std::string(3000, 'i') + ".png"},
+                         {"market_url", address}};
+  nlohmann::json entry = {{"campaign_id", 5},
+                          {"id_game", 6},
+                          {"title", std::string(5000, 'T')},
+                          {"icon_url", address},
                           {"icon_last_update", std::string(50, '1')}};
   const std::string campaignJson = nlohmann::json{{"total", 1}, {"games", {game}}}.dump();
   const std::string listJson = nlohmann::json{{"total", 1}, {"games", {entry}}}.dump();

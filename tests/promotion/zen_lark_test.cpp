@@ -79,7 +79,7 @@ class ZenLarkScenario : public ::testing::Test {
     storage.reset();
   }
 
-  void useExtension(std::optional<std::string> id) {
+  void useExtension(const std::optional<std::string>& id) {
     extensionCalls = 0;
     DeviceIdService::setFactory(
         [this, id] { return std::make_unique<ScriptedDeviceIdExtension>(id, &extensionCalls); });
@@ -338,7 +338,9 @@ TEST_F(ZenLarkScenario, BackKeyClosesTheOpenPanelBeforeAnythingElseHearsIt) {
     EXPECT_FALSE(t::panelOpen());
     EXPECT_EQ(shellKeys, c.shellHears) << engine::events::keyName(c.key);
     EXPECT_EQ(events.dismissed, c.dismissed) << engine::events::keyName(c.key);
-    if (c.defaults >= 0) EXPECT_EQ(keyDefaults, c.defaults) << engine::events::keyName(c.key);
+    if (c.defaults >= 0) {
+      EXPECT_EQ(keyDefaults, c.defaults) << engine::events::keyName(c.key);
+    }
   }
 }
 
@@ -474,7 +476,9 @@ TEST_P(ZenLarkHostile, GamePlaysOnAndNothingUnsafeHappens) {
     EXPECT_EQ(line.find("file:"), std::string::npos) << line;
     EXPECT_EQ(line.find("ftp:"), std::string::npos) << line;
   }
-  if (c.mode == Mode::BadFileNames) EXPECT_TRUE(log.has("tile image refused"));
+  if (c.mode == Mode::BadFileNames) {
+    EXPECT_TRUE(log.has("tile image refused"));
+  }
   // Only allowed store addresses were opened.
   for (const auto& url : opened) EXPECT_TRUE(isStoreAddress(url)) << url;
   if (c.mode == Mode::FileUrls) {

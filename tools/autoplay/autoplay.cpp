@@ -6,9 +6,9 @@
 #include <functional>
 #include <limits>
 #include <map>
-#include <set>
 #include <optional>
 #include <random>
+#include <set>
 #include <vector>
 
 #include "engine/assets/class_registry.h"
@@ -183,8 +183,8 @@ class Player {
       if (label == "startpage") {
         if (lastLev_ > 0 && lastLev_ == game::shell::lastStepOf(mode_)) {
           result_.ok = true;
-          result_.reason = "mode " + std::to_string(mode_) +
-                           ": played to the end screen and back to the title";
+          result_.reason =
+              "mode " + std::to_string(mode_) + ": played to the end screen and back to the title";
           return result_;
         }
         tapNamed(*root, "play_btn");

@@ -13,8 +13,6 @@
 #include <set>
 #include <sstream>
 #include <thread>
-#include <chrono>
-#include <thread>
 
 namespace promo_server {
 namespace {

@@ -459,7 +459,7 @@ media::Image ScreenshotWriter::capture(Runtime& runtime) {
 }
 
 std::string ScreenshotWriter::write(Runtime& runtime, const std::string& name) {
-  const std::string path = dir_ + "/" + name + ".png";
+  std::string path = dir_ + "/" + name + ".png";
   writePng(capture(runtime), path);
   return path;
 }

@@ -13,8 +13,11 @@
 #include "engine/media/sound/sound_backend.h"
 
 struct Mix_Chunk;
+// SDL_mixer's own declaration of its music type (its names, not ours).
+// NOLINTBEGIN(bugprone-reserved-identifier,modernize-use-using)
 struct _Mix_Music;
 typedef struct _Mix_Music Mix_Music;
+// NOLINTEND(bugprone-reserved-identifier,modernize-use-using)
 
 namespace engine::media {
 

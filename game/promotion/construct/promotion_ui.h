@@ -131,7 +131,7 @@ class LoggingPromotionUi : public PromotionUi {
 
  private:
   static void logImage(const char* what, const std::optional<std::string>& address);
-  PromotionUiHost& host_;
+  [[maybe_unused]] PromotionUiHost& host_;
   MoreAppsList list_;
   bool open_ = false;
   int bannersBuilt_ = 0;
