@@ -54,16 +54,16 @@ struct Options {
   std::string root;
   std::string screenshots = ".";
   bool screenshotsGiven = false;  // --screenshots named: the autoplayer also shoots its rests
-  std::string ads = "none";  // none | standin | fake:<script> (game/ads/AdSetup.h)
+  std::string ads = "none";       // none | standin | fake:<script> (game/ads/AdSetup.h)
   bool verbose = false;
-  int autoplay = 0;  // a mode to play by the autoplayer (--autoplay MODE)
+  int autoplay = 0;           // a mode to play by the autoplayer (--autoplay MODE)
   bool accelerometer = true;  // headless: whether the device gives readings (--accelerometer off)
-  int bench = 0;     // rounds of mode 1 timed in the window (--bench ROUNDS)
-  int width = 0;     // the window's size in points (--window WxH)
+  int bench = 0;              // rounds of mode 1 timed in the window (--bench ROUNDS)
+  int width = 0;              // the window's size in points (--window WxH)
   int height = 0;
-  std::string storage;   // folder of the saved data (headless default: a fresh temporary one)
-  std::string language;  // device language tag, e.g. "de" or "zh-TW"
-  std::string platform;  // the platform the game believes it runs on, e.g. "Android"
+  std::string storage;    // folder of the saved data (headless default: a fresh temporary one)
+  std::string language;   // device language tag, e.g. "de" or "zh-TW"
+  std::string platform;   // the platform the game believes it runs on, e.g. "Android"
   std::string promoHost;  // base address of the promotion service
   std::string deviceId;   // the device-id extension: desktop | none | fixed:<id>
 };
@@ -372,7 +372,8 @@ int run(int argc, char** argv) {
       // With --screenshots the autoplayer pictures every step as it plays, and each new thing
       // the player is asked to do (r000_..., in the order they came).
       playOptions.screenshot = shoot;
-      playOptions.atRest = [&shoot, shot = 0, last = std::string()](const std::string& act) mutable {
+      playOptions.atRest = [&shoot, shot = 0,
+                            last = std::string()](const std::string& act) mutable {
         if (act == last || shot >= 300) return;
         last = act;
         char number[8];

@@ -15,7 +15,8 @@ HintHand::HintHand() {
   addChild(tip_);
   setMouseEnabled(false);
   setMouseChildren(false);
-  tick_ = on(engine::events::ENTER_FRAME, [this](engine::events::Event&) { pose(); }, {}, guard());
+  tick_ = on(
+      engine::events::ENTER_FRAME, [this](engine::events::Event&) { pose(); }, {}, guard());
 }
 
 void HintHand::pose() {

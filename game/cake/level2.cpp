@@ -106,8 +106,8 @@ void level2::tweenfun() {
   it->gotoAndStop(Frame(2));
   raiseToTop(*it);
   it->setVisible(true);
-  const engine::display::Point at = bowlAt(str == 1 ? engine::display::Point{-140, -70}
-                                                    : engine::display::Point{120, -80});
+  const engine::display::Point at =
+      bowlAt(str == 1 ? engine::display::Point{-140, -70} : engine::display::Point{120, -80});
   it->setPosition(at.x, at.y);
   it->setHandCursor(false);
   flyTo(it, {posX, posY}, params_.returnSeconds, [this] { repeatfun1(); });

@@ -23,10 +23,8 @@ constexpr Point kLatePour{644.7, 228.75};
 constexpr Point kLateHint{538.7, 184.75};
 constexpr Point kParked{110, -170};  // from the bowl: where milk and oil wait for the tilt
 // The intro after the bowl's arrival: items and where they go, 1 s each.
-constexpr std::array<std::pair<int, Point>, 4> kEntries{{{3, {992.95, 458.55}},
-                                                         {4, {368.65, 449.6}},
-                                                         {7, {155.35, 496.2}},
-                                                         {8, {1159.85, 487.85}}}};
+constexpr std::array<std::pair<int, Point>, 4> kEntries{
+    {{3, {992.95, 458.55}}, {4, {368.65, 449.6}}, {7, {155.35, 496.2}}, {8, {1159.85, 487.85}}}};
 
 }  // namespace
 
@@ -43,7 +41,8 @@ level4::level4() : StepScreen("cake.level4") {
   setCallback("loopStart", [this] { loopStart(); });
   setCallback("loopEnd", [this] { loopEnd(); });
   setTimeout(0, [this] {
-    if (auto b = bowl()) flyTo(b, kBowlAt, 1, [this] {
+    if (auto b = bowl())
+      flyTo(b, kBowlAt, 1, [this] {
         if (auto it = item(1)) it->setVisible(true);
         if (auto b = bowl()) {
           if (auto mixer = b->getChildByName("ob1")) mixer->setVisible(false);
@@ -127,8 +126,8 @@ void level4::itemfuns1(ev::Event&) {
   auto it = dummy_mc;
   auto b = bowl();
   if (!b) return;
-  std::shared_ptr<DisplayObject> target = str == 1 ? std::shared_ptr<DisplayObject>(item(2))
-                                                   : b->getChildByName("bowlhit");
+  std::shared_ptr<DisplayObject> target =
+      str == 1 ? std::shared_ptr<DisplayObject>(item(2)) : b->getChildByName("bowlhit");
   it->stopDrag();
   it->removeEventListener(ev::MOUSE_UP, this, &level4::itemfuns1);
   if (!target || !hits(*it, *target)) {

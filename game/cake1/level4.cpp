@@ -43,12 +43,24 @@ level4::level4() : StepScreen("cake1.level4") {
   setTimeout(0, [this] { twenf(); });
 }
 
-std::shared_ptr<Clip> level4::box() const { return partAs<Clip>("box"); }
-std::shared_ptr<Clip> level4::layer() const { return partAs<Clip>("box.ob1"); }
-std::shared_ptr<Clip> level4::jet() const { return partAs<Clip>("box.ob1.sp1"); }
-std::shared_ptr<Clip> level4::can() const { return partAs<Clip>("item1"); }
-std::shared_ptr<Clip> level4::spoon() const { return partAs<Clip>("item2"); }
-std::shared_ptr<Clip> level4::scoop() const { return partAs<Clip>("bowl1"); }
+std::shared_ptr<Clip> level4::box() const {
+  return partAs<Clip>("box");
+}
+std::shared_ptr<Clip> level4::layer() const {
+  return partAs<Clip>("box.ob1");
+}
+std::shared_ptr<Clip> level4::jet() const {
+  return partAs<Clip>("box.ob1.sp1");
+}
+std::shared_ptr<Clip> level4::can() const {
+  return partAs<Clip>("item1");
+}
+std::shared_ptr<Clip> level4::spoon() const {
+  return partAs<Clip>("item2");
+}
+std::shared_ptr<Clip> level4::scoop() const {
+  return partAs<Clip>("bowl1");
+}
 std::shared_ptr<Clip> level4::cup(int k) const {
   return partAs<Clip>("box.c" + std::to_string(k));
 }

@@ -32,8 +32,7 @@ class level8 : public kit::StepScreen {
   void morefun(engine::events::Event& e);
   void againfun(engine::events::Event& e);
   void endScreen();
-  void arm(engine::display::DisplayObject& button,
-           void (level8::*handler)(engine::events::Event&));
+  void arm(engine::display::DisplayObject& button, void (level8::*handler)(engine::events::Event&));
   void setPageButton(const char* name, bool visible);
   void slideX(const char* name, double x, double seconds, std::function<void()> done = {});
 

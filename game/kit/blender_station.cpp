@@ -158,8 +158,7 @@ void BlenderStation::itemfuns1(ev::Event&) {
   it->stopDrag();
   it->removeEventListener(ev::MOUSE_UP, this, &BlenderStation::itemfuns1);
   const BlenderGroup* g = groupOf(str);
-  const bool accepted =
-      g && takesNext(str) && hitsBlender(*it) && it->currentFrame().number() == 1;
+  const bool accepted = g && takesNext(str) && hitsBlender(*it) && it->currentFrame().number() == 1;
   if (!accepted) {
     dummy_mc.reset();
     flyTo(it, {posX, posY}, params_.returnSeconds, [this] { repeatfun(); });

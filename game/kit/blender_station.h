@@ -43,8 +43,8 @@ struct BlenderParams {
   double growSeconds = 5;
   /// Items brought to their places after the blender has grown in, one after another (1 s each).
   std::vector<std::pair<int, Point>> entries;
-  std::vector<int> hiddenAtStart;         ///< items hidden at construction
-  std::vector<std::string> partsHidden;   ///< other children hidden at construction
+  std::vector<int> hiddenAtStart;        ///< items hidden at construction
+  std::vector<std::string> partsHidden;  ///< other children hidden at construction
   std::vector<BlenderGroup> groups;
   int itemCount = 8;
   /// From this item on (and once the counter reaches it) any fresh item of the rest is taken.

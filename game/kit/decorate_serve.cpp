@@ -89,13 +89,13 @@ void DecorateServe::addCaptions() {
   if (!host()) return;
   captioned_ = true;
   std::weak_ptr<DisplayObject> self = weak_from_this();
-  const localization::LocTx locTx =
-      [self](const std::shared_ptr<engine::display::TextField>& field, std::string_view id,
-             int lines, bool vertical, std::string_view mode) {
-        auto screen = self.lock();
-        Host* h = screen ? hostOf(*screen) : nullptr;
-        if (h && field) h->fillText(*field, id, lines, vertical, mode);
-      };
+  const localization::LocTx locTx = [self](const std::shared_ptr<engine::display::TextField>& field,
+                                           std::string_view id, int lines, bool vertical,
+                                           std::string_view mode) {
+    auto screen = self.lock();
+    Host* h = screen ? hostOf(*screen) : nullptr;
+    if (h && field) h->fillText(*field, id, lines, vertical, mode);
+  };
   using localization::CaptionClip;
   struct Label {
     const char* button;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <numeric>
 
+#include "engine/display/instance_name.h"
 #include "engine/log/log.h"
 #include "engine/runtime/runtime.h"
-#include "engine/display/instance_name.h"
 #include "game/kit/host.h"
 
 namespace game::kit {
@@ -237,8 +237,7 @@ void ListShop::nextfun() {
       if (handOverScheduled_) return;
       handOverScheduled_ = true;
       engine::log::event("shop", {{"op", "list done"}});
-      if (auto* root = hostOf(*this))
-        root->handOverAfter(params_.handOverSecondMs, *this);
+      if (auto* root = hostOf(*this)) root->handOverAfter(params_.handOverSecondMs, *this);
     });
     return;
   }

@@ -44,8 +44,8 @@ struct ListShopParams {
   /// Entries per page; a page is done when that many of its entries are.
   std::vector<int> pageSizes{4, 4, 4};
   ListFlyer flyer = ListFlyer::NewAtEntryStart;
-  std::string flyerClip;                ///< clip data of a new flyer
-  std::string flyerPicture = "item1";   ///< its child showing entry k at frame k
+  std::string flyerClip;               ///< clip data of a new flyer
+  std::string flyerPicture = "item1";  ///< its child showing entry k at frame k
   double flySeconds = 0.5;
   engine::time::Easing flyEasing = engine::time::ease::cubicInOut;
   double listFadeDelayMs = 10, listFadeSeconds = 0.5;
@@ -70,10 +70,10 @@ class ListShop : public engine::display::Clip {
   ListShop(std::string_view clipName, ListShopParams params);
 
   // --- state (names as the game has them)
-  int count = 0;              ///< right picks so far
-  std::vector<bool> one;      ///< one[k]: entry k done (index 0 unused)
+  int count = 0;               ///< right picks so far
+  std::vector<bool> one;       ///< one[k]: entry k done (index 0 unused)
   std::vector<double> sx, sy;  ///< remembered scales of slots 1..4 (index 0 unused)
-  int str = 0;                ///< shelf number of the good last tapped
+  int str = 0;                 ///< shelf number of the good last tapped
 
   const ListShopParams& params() const { return params_; }
   /// The page the list shows.

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/time/easing.h"
 #include "engine/runtime/runtime.h"
-#include "game/nature/randomNumber.h"
+#include "engine/time/easing.h"
 #include "game/kit/host.h"
+#include "game/nature/randomNumber.h"
 
 namespace game::kit {
 
@@ -51,9 +51,9 @@ void PickAnswers::badge(const char* name, double x, double y, bool exitUp, doubl
              .onComplete =
                  [weak, exitUp, exit, exitSeconds] {
                    if (auto o = weak.lock())
-                     engine::Runtime::current().tweens().to(
-                         o, exitSeconds, {{exitUp ? Prop::Y : Prop::X, exit}},
-                         {.guard = o->guard()});
+                     engine::Runtime::current().tweens().to(o, exitSeconds,
+                                                            {{exitUp ? Prop::Y : Prop::X, exit}},
+                                                            {.guard = o->guard()});
                  },
              .guard = screen_.guard()});
 }

@@ -5,8 +5,8 @@
 #include "engine/display/instance_name.h"
 #include "engine/display/stage.h"
 #include "engine/log/log.h"
-#include "engine/time/easing.h"
 #include "engine/runtime/runtime.h"
+#include "engine/time/easing.h"
 #include "game/nature/randomNumber.h"
 
 namespace game::kit {
@@ -180,7 +180,7 @@ void ShelfShop::nextfun() {
 }
 
 void ShelfShop::shake(const std::shared_ptr<DisplayObject>& target, int frames,
-                   double maxShakeAmount) {
+                      double maxShakeAmount) {
   if (!target) return;
   Shaking& s = shakes_[target.get()];
   if (s.object.lock() != target) s = Shaking{};

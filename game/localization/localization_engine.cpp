@@ -70,12 +70,9 @@ LocalizationEngine::LocalizationEngine(std::string_view startupLine) {
 
 LocalizationEngine::~LocalizationEngine() = default;
 
-std::shared_ptr<const LocLanguage> LocalizationEngine::addLanguage(std::string_view fileBytes,
-                                                                   std::string iconLabel,
-                                                                   std::string shortCode,
-                                                                   std::string longName,
-                                                                   std::string entry,
-                                                                   std::string source) {
+std::shared_ptr<const LocLanguage> LocalizationEngine::addLanguage(
+    std::string_view fileBytes, std::string iconLabel, std::string shortCode, std::string longName,
+    std::string entry, std::string source) {
   auto lang = std::make_shared<const LocLanguage>(decodeStringFile(fileBytes), std::move(iconLabel),
                                                   std::move(shortCode), std::move(longName),
                                                   std::move(entry), std::move(source));

@@ -1,10 +1,11 @@
 // Cake step 1, list shopping: which good is right on which page, the page turns, the flyers, the
 // blocker of the first flight and the one hand-over.
+#include "game/cake/level1.h"
+
 #include <gtest/gtest.h>
 
 #include "cake_fixture.h"
 #include "engine/display/timeline.h"
-#include "game/cake/level1.h"
 
 namespace cake_test {
 namespace {
@@ -18,7 +19,9 @@ class ListShopTest : public CakeFixture {
     toLevel(1);
   }
   std::shared_ptr<ListShop> shop() const { return stepAs<ListShop>(); }
-  std::shared_ptr<Clip> good(int n) const { return shop()->childAs<Clip>("it" + std::to_string(n)); }
+  std::shared_ptr<Clip> good(int n) const {
+    return shop()->childAs<Clip>("it" + std::to_string(n));
+  }
   std::shared_ptr<Clip> slot(int s) const {
     return shop()->childAs<Clip>("panel")->childAs<Clip>("panel" + std::to_string(s));
   }
@@ -26,7 +29,9 @@ class ListShopTest : public CakeFixture {
   bool inBasket(int k) const {
     return shop()->childAs<Clip>("buget")->getChildByName("item" + std::to_string(k))->visible();
   }
-  void waitArmed() { ASSERT_TRUE(until([&] { return shop()->armed() && !blocked(); })); }
+  void waitArmed() {
+    ASSERT_TRUE(until([&] { return shop()->armed() && !blocked(); }));
+  }
   /// Taps `n` with a real pointer on the stage.
   void tapGood(int n) { tapOn(*good(n)); }
   void showPage(int p) { shop()->childAs<Clip>("panel")->gotoAndStop(engine::display::Frame(p)); }
@@ -37,8 +42,8 @@ TEST_F(ListShopTest, WhichGoodIsRightOnWhichPage) {
     int good, page, entry;
   };
   const Case cases[] = {
-      {47, 1, 1}, {48, 1, 1}, {49, 1, 1}, {47, 2, 0}, {47, 3, 12}, {49, 3, 12},
-      {11, 1, 3}, {10, 1, 2}, {12, 1, 4}, {12, 2, 0}, {17, 2, 5},  {17, 1, 0},
+      {47, 1, 1}, {48, 1, 1}, {49, 1, 1},  {47, 2, 0}, {47, 3, 12}, {49, 3, 12},
+      {11, 1, 3}, {10, 1, 2}, {12, 1, 4},  {12, 2, 0}, {17, 2, 5},  {17, 1, 0},
       {34, 2, 8}, {35, 3, 9}, {46, 3, 11}, {46, 2, 0},
   };
   for (const Case& c : cases) {

@@ -1,9 +1,10 @@
 // Cake step 2: the tilt the other way, the six pieces tapped in order, a press that takes item 3
 // while it moves in, and the one hand-over.
+#include "game/cake/level2.h"
+
 #include <gtest/gtest.h>
 
 #include "cake_fixture.h"
-#include "game/cake/level2.h"
 
 namespace cake_test {
 namespace {

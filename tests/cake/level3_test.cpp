@@ -1,9 +1,10 @@
 // Cake step 3, the blender: the acceptance order, the tilt window -0.6 < x < 0, one tap per tap
 // stop and the fill meter's six portions.
+#include "game/cake/level3.h"
+
 #include <gtest/gtest.h>
 
 #include "cake_fixture.h"
-#include "game/cake/level3.h"
 
 namespace cake_test {
 namespace {
@@ -60,8 +61,8 @@ TEST_F(Level3Test, TiltWindowIsOpenBetweenMinusPointSixAndZero) {
   };
   carry(1);
   ASSERT_EQ(step()->cnt, 2);
-  for (Case c : {Case{0, false}, Case{0.5, false}, Case{-0.6, false}, Case{-0.7, false},
-                 Case{-0.3, true}}) {
+  for (Case c :
+       {Case{0, false}, Case{0.5, false}, Case{-0.6, false}, Case{-0.7, false}, Case{-0.3, true}}) {
     reading(c.x);
     EXPECT_EQ(step()->accVar, c.turns) << c.x;
   }

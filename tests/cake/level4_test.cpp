@@ -1,9 +1,10 @@
 // Cake step 4, the mixer bowl: the off switch answers only after one full pass, and the second
 // setting of the beaters onto the mixer leads to the egg.
+#include "game/cake/level4.h"
+
 #include <gtest/gtest.h>
 
 #include "cake_fixture.h"
-#include "game/cake/level4.h"
 
 namespace cake_test {
 namespace {
@@ -29,9 +30,7 @@ class Level4Test : public CakeFixture {
     ASSERT_TRUE(until([&] { return offered(n); })) << "item " << n << " never offered";
     dragTo(centre(*item(n)), to);
   }
-  std::pair<double, double> intoBowl() const {
-    return centre(*bowl()->getChildByName("bowlhit"));
-  }
+  std::pair<double, double> intoBowl() const { return centre(*bowl()->getChildByName("bowlhit")); }
   void pour(int n, int stopFrame) {
     carry(n, intoBowl());
     reading(0.5);

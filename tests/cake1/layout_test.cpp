@@ -112,9 +112,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Targets{5, {"item1", "ovan.hit", "ovan.hit1", "ovan.hit121", "ovan.place"}},
                       Targets{6, numbered("item", 1, 4)},
                       Targets{7, {"item1", "item2", "item3", "item4", "bowl.hit"}},
-                      Targets{8, {"panel.c1", "panel.c2", "panel.c3", "panel.c4", "panel.c5",
-                                  "panel.c6", "panel1.c1", "panel1.c5", "done_bt", "more_btn2",
-                                  "again_btn"}}),
+                      Targets{
+                          8,
+                          {"panel.c1", "panel.c2", "panel.c3", "panel.c4", "panel.c5", "panel.c6",
+                           "panel1.c1", "panel1.c5", "done_bt", "more_btn2", "again_btn"}}),
     [](const auto& info) { return "level" + std::to_string(info.param.level); });
 
 TEST_F(Cake1Layout, TheTinShowsSixCupsOnceSprayed) {

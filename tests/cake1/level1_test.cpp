@@ -1,10 +1,11 @@
 // Cupcake step 1, list shopping: which good is right on which page (goods 41 to 43 never), the
 // flyer leaving from the tapped good, page 3 with two entries and the hand-over 2000 ms after
 // the tenth right pick.
+#include "game/cake1/level1.h"
+
 #include <gtest/gtest.h>
 
 #include "cake1_fixture.h"
-#include "game/cake1/level1.h"
 
 namespace cake1_test {
 namespace {
@@ -19,17 +20,21 @@ class CupcakeShop : public Cake1Fixture {
     toLevel(1);
   }
   std::shared_ptr<level1> shop() const { return stepAs<level1>(); }
-  std::shared_ptr<Clip> good(int n) const { return shop()->childAs<Clip>("it" + std::to_string(n)); }
+  std::shared_ptr<Clip> good(int n) const {
+    return shop()->childAs<Clip>("it" + std::to_string(n));
+  }
   void showPage(int p) { shop()->childAs<Clip>("panel")->gotoAndStop(Frame(p)); }
   bool blocked() const { return shop()->getChildByName("stop_mc")->visible(); }
-  void waitArmed() { ASSERT_TRUE(until([&] { return shop()->armed() && !blocked(); })); }
+  void waitArmed() {
+    ASSERT_TRUE(until([&] { return shop()->armed() && !blocked(); }));
+  }
 };
 
 TEST_F(CupcakeShop, WhichGoodIsRightOnWhichPage) {
   struct Case {
     int good, page, entry;
   };
-  const Case cases[] = {{1, 1, 1},  {4, 1, 1},  {18, 1, 4}, {19, 1, 0}, {19, 2, 5}, {35, 2, 8},
+  const Case cases[] = {{1, 1, 1},  {4, 1, 1},  {18, 1, 4}, {19, 1, 0},  {19, 2, 5}, {35, 2, 8},
                         {36, 2, 0}, {36, 3, 9}, {35, 3, 0}, {37, 3, 10}, {40, 3, 10}};
   for (const Case& c : cases) {
     showPage(c.page);
@@ -63,8 +68,9 @@ TEST_F(CupcakeShop, TenPicksOverThreePagesThenOneHandOver) {
     if (i == 9) break;
     advance(600);
     auto basket = shop()->getChildByName("buget");
-    EXPECT_TRUE(std::dynamic_pointer_cast<Clip>(basket)->getChildByName(
-                    "item" + std::to_string(i + 1))->visible());
+    EXPECT_TRUE(std::dynamic_pointer_cast<Clip>(basket)
+                    ->getChildByName("item" + std::to_string(i + 1))
+                    ->visible());
   }
   EXPECT_EQ(shop()->childAs<Clip>("panel")->currentFrame().number(), 3);
   EXPECT_FALSE(shop()->childAs<Clip>("panel")->getChildByName("panel3"));

@@ -1,10 +1,11 @@
 // Cupcake step 2, the egg mixer: an egg is taken only while the mixer waits and only one at a
 // time, it rides the pointer until a move brings it over the mixer, and the step hands over once,
 // 800 ms after the mixer has cracked the second egg.
+#include "game/cake1/level2.h"
+
 #include <gtest/gtest.h>
 
 #include "cake1_fixture.h"
-#include "game/cake1/level2.h"
 
 namespace cake1_test {
 namespace {

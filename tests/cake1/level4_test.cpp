@@ -2,10 +2,11 @@
 // all), and the spoon follows spoon-fill: it scoops when empty over the bowl, fills the
 // lower-numbered unfilled cup it is over when full, and otherwise stays on the finger. The step
 // hands over 2.8 s after the sixth cup is filled.
+#include "game/cake1/level4.h"
+
 #include <gtest/gtest.h>
 
 #include "cake1_fixture.h"
-#include "game/cake1/level4.h"
 
 namespace cake1_test {
 namespace {
@@ -39,11 +40,21 @@ INSTANTIATE_TEST_SUITE_P(
         DropCase{"FullOverTheBowlStays", true, true, {}, {}, Kind::Stays, 0},
         DropCase{"EmptyOverACupStays", false, false, {true}, {}, Kind::Stays, 0},
         DropCase{"FullOverACupFillsIt", true, false, {false, false, true}, {}, Kind::FillCup, 3},
-        DropCase{"FullOverTwoCupsFillsTheLower", true, false, {false, true, false, false, true},
-                 {}, Kind::FillCup, 2},
+        DropCase{"FullOverTwoCupsFillsTheLower",
+                 true,
+                 false,
+                 {false, true, false, false, true},
+                 {},
+                 Kind::FillCup,
+                 2},
         DropCase{"FullOverAFilledCupStays", true, false, {true}, {true}, Kind::Stays, 0},
-        DropCase{"FullOverAFilledAndAnUnfilledFillsTheUnfilled", true, false,
-                 {true, true}, {true, false}, Kind::FillCup, 2},
+        DropCase{"FullOverAFilledAndAnUnfilledFillsTheUnfilled",
+                 true,
+                 false,
+                 {true, true},
+                 {true, false},
+                 Kind::FillCup,
+                 2},
         DropCase{"FullElsewhereStays", true, false, {}, {}, Kind::Stays, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -2,10 +2,11 @@
 // category, Done is final, the end screen brings the toggles back but not the page's more-games
 // button, Again goes to the title with step 1, and with the ad extension supported a trip to the
 // background from the end screen opens no dialog.
+#include "game/cake1/level8.h"
+
 #include <gtest/gtest.h>
 
 #include "cake1_fixture.h"
-#include "game/cake1/level8.h"
 #include "game/shell/LeaveUi.h"
 
 namespace cake1_test {

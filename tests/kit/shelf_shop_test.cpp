@@ -30,13 +30,13 @@ ShopParams elevenGroups() {
 std::string shopClips() {
   std::ostringstream goods, basket;
   for (int n = 1; n <= 37; ++n) {
-    goods << R"(,{"keyframes":[{"frame":1,"symbol":"kit.hitarea","name":"it)" << n
-          << R"(","x":)" << 100 + 110 * ((n - 1) % 10) << R"(,"y":)" << 300 + 110 * ((n - 1) / 10)
+    goods << R"(,{"keyframes":[{"frame":1,"symbol":"kit.hitarea","name":"it)" << n << R"(","x":)"
+          << 100 + 110 * ((n - 1) % 10) << R"(,"y":)" << 300 + 110 * ((n - 1) / 10)
           << R"(,"scaleX":0.9,"scaleY":0.9},{"frame":2}]})";
   }
   for (int k = 1; k <= 11; ++k) {
-    basket << R"(,{"keyframes":[{"frame":1,"symbol":"kit.hitarea","name":"item)" << k
-           << R"(","x":)" << 10 * k << R"(,"scaleX":0.3,"scaleY":0.3}]})";
+    basket << R"(,{"keyframes":[{"frame":1,"symbol":"kit.hitarea","name":"item)" << k << R"(","x":)"
+           << 10 * k << R"(,"scaleX":0.3,"scaleY":0.3}]})";
   }
   return R"({"clips":{
   "kittest.shop":{"frames":2,"labels":{"page1":1,"checkout":2},"layers":[
@@ -91,7 +91,9 @@ class ShelfShopTest : public cookie_test::CookieFixture {
     return store()->childAs<Clip>("it" + std::to_string(n));
   }
   std::shared_ptr<Clip> basket() const { return store()->childAs<Clip>("bucket"); }
-  bool inBasket(int k) const { return basket()->getChildByName("item" + std::to_string(k))->visible(); }
+  bool inBasket(int k) const {
+    return basket()->getChildByName("item" + std::to_string(k))->visible();
+  }
   int sounds(const char* id) const {
     return int(log.find({"\"sound\"", std::string("\"") + id + "\""}).size());
   }

@@ -56,7 +56,9 @@ TEST_P(Autoplay, PlaysTheRecipeFromTheTitle) {
   const int expected = complete ? int(steps.size()) - 1 : run;
   EXPECT_EQ(r.handOvers, expected) << r.reason;
   EXPECT_EQ(handOvers(), expected) << "the shell accepted each hand-over";
-  if (complete) EXPECT_EQ(root->currentLabel(), "startpage");
+  if (complete) {
+    EXPECT_EQ(root->currentLabel(), "startpage");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(BuiltModes, Autoplay, ::testing::ValuesIn(autoplayCases()),

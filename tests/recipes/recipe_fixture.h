@@ -102,7 +102,8 @@ class RecipeFixture : public shell_test::ShellFixture {
     // A recipe whose first step is not built yet is entered through a stand-in first step.
     const std::string first = game::shell::stepClassName(mode, 1);
     if (!rt.classes().contains(first))
-      rt.classes().add<Clip>(first, [first] { return std::make_shared<shell_test::StubStep>(first); });
+      rt.classes().add<Clip>(first,
+                             [first] { return std::make_shared<shell_test::StubStep>(first); });
     start();
     toTitle();
     root->playGameEvt();

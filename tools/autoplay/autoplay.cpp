@@ -123,9 +123,8 @@ Gesture gestureOfFrame(int mode, int frame) {
     int frame;
     Gesture gesture;
   };
-  static const std::vector<Row> cookie{{1, Gesture::Tilt}, {2, Gesture::Shake},
-                                       {3, Gesture::Shake}, {4, Gesture::Hold},
-                                       {5, Gesture::Hold},  {7, Gesture::Tap}};
+  static const std::vector<Row> cookie{{1, Gesture::Tilt}, {2, Gesture::Shake}, {3, Gesture::Shake},
+                                       {4, Gesture::Hold}, {5, Gesture::Hold},  {7, Gesture::Tap}};
   static const std::vector<Row> ice{
       {1, Gesture::Tilt}, {2, Gesture::Shake}, {3, Gesture::Hold}, {6, Gesture::Tap}};
   // Cake and cupcake: 3 a piece to tap, 5 and 6 a carry to the blender and 7 its pour only show
