@@ -30,9 +30,9 @@
 #include "game/ads/AdSetup.h"
 #include "game/localization/string_file_lint.h"
 #include "game/localization/translate_table.h"
-#include "game/promotion/localization/loc_zenlark_entries.h"
 #include "game/promotion/construct/zenlark_ui.h"
 #include "game/promotion/extension/device_id_extension.h"
+#include "game/promotion/localization/loc_zenlark_entries.h"
 #include "game/promotion/utils/path.h"
 #include "game/shell/Mainclass.h"
 #endif

@@ -159,10 +159,9 @@ std::optional<std::string> tablesInsideFile(const std::string& path) {
 }  // namespace
 
 std::optional<std::string> checkFontFiles(const std::string& fontDir) {
-  static constexpr const char* kFaceNames[] = {"caption",          "sans",
-                                                "Arabic",           "Thai",
-                                                "Devanagari",       "Japanese (CJK)",
-                                                "Korean (CJK)",     "Chinese (CJK)"};
+  static constexpr const char* kFaceNames[] = {"caption",      "sans",         "Arabic",
+                                               "Thai",         "Devanagari",   "Japanese (CJK)",
+                                               "Korean (CJK)", "Chinese (CJK)"};
   std::error_code ec;
   if (!std::filesystem::is_directory(fontDir, ec)) return fontDir + ": the font folder is missing";
   const bool started = TTF_WasInit() == 0;

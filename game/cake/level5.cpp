@@ -41,8 +41,8 @@ level5::level5() : Station("cake.level5", level5Params()) {
 void level5::aimAt(int k) {
   const Point hint = k == 1 ? kFirstHint : kSecondHint;
   params_.targetHintOffset = {hint.x - kBowlAt.x, hint.y - kBowlAt.y};
-  params_.pourSpot = k == 1 ? Point{30, -50} : Point{kSecondSpot.x - kBowlAt.x,
-                                                     kSecondSpot.y - kBowlAt.y};
+  params_.pourSpot =
+      k == 1 ? Point{30, -50} : Point{kSecondSpot.x - kBowlAt.x, kSecondSpot.y - kBowlAt.y};
   params_.usedSpot = params_.pourSpot;
 }
 

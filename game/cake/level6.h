@@ -22,7 +22,9 @@ class DoorSteps : public kit::StepScreen {
   bool doorOpen() const;
 
  protected:
-  std::shared_ptr<engine::display::Clip> oven() const { return childAs<engine::display::Clip>("bowl"); }
+  std::shared_ptr<engine::display::Clip> oven() const {
+    return childAs<engine::display::Clip>("bowl");
+  }
   /// Arms handle `zs1` (opens) or `zs2` (closes); arming an armed handle changes nothing.
   void armHandle(bool opens);
   void disarmHandle(bool opens);
@@ -44,7 +46,7 @@ class level6 : public DoorSteps {
   // --- state (names as the game has them)
   int nxtVar = 1;
   int str = 1;
-  int cnt = 0;                   ///< tins in the oven
+  int cnt = 0;                       ///< tins in the oven
   int cntk = 0, cnt1 = 0, cnt2 = 0;  ///< 2 when tin 1, 2, 3 is inside
   double posX = 0, posY = 0;
   std::shared_ptr<engine::display::Clip> dummy_mc;
@@ -66,8 +68,8 @@ class level7 : public DoorSteps {
   void doorClosed() override;
   void doorOpened() override;
 
-  int count = 0;                          ///< cakes taken out
-  std::array<bool, 4> ob{};               ///< ob[k]: cake k is out (index 0 unused)
+  int count = 0;             ///< cakes taken out
+  std::array<bool, 4> ob{};  ///< ob[k]: cake k is out (index 0 unused)
 
  protected:
   void beforeClose() override;

@@ -49,9 +49,8 @@ kit::OvenClipParams level5OvenClip() {
 
 void registerLevel5(engine::assets::ClassRegistry& registry) {
   kit::registerStepBits(registry);
-  registry.add<engine::display::Clip>("cake1.ovan", [] {
-    return std::make_shared<kit::OvenClip>("cake1.ovan", level5OvenClip());
-  });
+  registry.add<engine::display::Clip>(
+      "cake1.ovan", [] { return std::make_shared<kit::OvenClip>("cake1.ovan", level5OvenClip()); });
   registry.add<level5>("cake1.level5");
 }
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/display/instance_name.h"
 #include "engine/assets/class_registry.h"
+#include "engine/display/instance_name.h"
 #include "engine/display/shape.h"
 #include "engine/display/stage.h"
 #include "engine/log/log.h"
@@ -88,7 +88,7 @@ int Station::targetHit(int n, const DisplayObject& obj) const {
   const auto& targets = itemSpec(n).targets.empty() ? standard : itemSpec(n).targets;
   for (size_t k = 0; k < targets.size(); ++k) {
     auto area = targets[k].area.find('.') == std::string::npos ? getChildByName(targets[k].area)
-                                                                : find(targets[k].area);
+                                                               : find(targets[k].area);
     if (!area || (!targets[k].whileHidden && !shownUnder(*area, *this))) continue;
     if (meet(obj, *area)) return int(k);
   }
@@ -206,7 +206,8 @@ void Station::twenf() {
     return;
   }
   raiseToTop(*it);
-  flyTo(it, {itemSpec(nxtVar).offer.x, itemSpec(nxtVar).offer.y}, params_.entrySeconds,
+  flyTo(
+      it, {itemSpec(nxtVar).offer.x, itemSpec(nxtVar).offer.y}, params_.entrySeconds,
       [this] { startfun(); }, true);
 }
 
@@ -214,8 +215,9 @@ void Station::startfun() {
   auto it = item(nxtVar);
   if (!it) return;
   const ItemSpec& spec = itemSpec(nxtVar);
-  handAt(spec.ownHints ? spotAt(spec.hint, nxtVar)
-                       : Point{it->x() + params_.itemHintOffset.x, it->y() + params_.itemHintOffset.y});
+  handAt(spec.ownHints
+             ? spotAt(spec.hint, nxtVar)
+             : Point{it->x() + params_.itemHintOffset.x, it->y() + params_.itemHintOffset.y});
   arm(it);
   engine::log::event("station", {{"op", "offer"}, {"item", nxtVar}});
 }
@@ -400,7 +402,8 @@ void Station::mixCallFun() {
     }
   }
   const auto& frames = params_.mixOverlayFrames;
-  overlayShow(size_t(mixPass_) < frames.size() ? frames[size_t(mixPass_)] : params_.mixOverlayFrame);
+  overlayShow(size_t(mixPass_) < frames.size() ? frames[size_t(mixPass_)]
+                                               : params_.mixOverlayFrame);
   setTimeout(params_.mixArmDelayMs, [this] { mixCallingFun(); });
 }
 
@@ -564,7 +567,8 @@ void Station::repeatfun1() {
     if (!startSuccessor(used, next)) {
       auto succ = item(next);
       raiseToTop(*succ);
-      flyTo(succ, {itemSpec(next).offer.x, itemSpec(next).offer.y}, params_.entrySeconds,
+      flyTo(
+          succ, {itemSpec(next).offer.x, itemSpec(next).offer.y}, params_.entrySeconds,
           [this, next] {
             if (auto s = blocker()) s->setVisible(false);
             nxtVar = next;

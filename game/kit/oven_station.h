@@ -68,7 +68,7 @@ struct OvenParams {
   double introDelayMs = 500;  ///< startf to twenf
   double zoomSeconds = 2;     ///< the item's zoom-in (elastic in-out)
   OvenWake wake = OvenWake::AtIntro;
-  bool itemGlow = true;       ///< the offered item glows under the pointer
+  bool itemGlow = true;  ///< the offered item glows under the pointer
   /// A drop on the oven plays the oven on to its next stop (else it steps one frame and holds).
   bool dropPlaysOn = false;
   /// The countdown sets `tcount` back to its start at its end (a step that bakes once does not).
@@ -77,7 +77,7 @@ struct OvenParams {
   double itemHintX = 0, itemHintY = -100;
   double targetHintX = 0, targetHintY = -50;
   double afterDropHintX = -200, afterDropHintY = -50;
-  double switchHintX = 917, switchHintY = 400;  ///< stage position
+  double switchHintX = 917, switchHintY = 400;      ///< stage position
   double countEndHintX = 917, countEndHintY = 400;  ///< stage position, at the countdown's end
   double stopHintX = 50, stopHintY = -30;
   int countFrom = 20;
@@ -87,8 +87,8 @@ struct OvenParams {
   double takeOutHintX = -10, takeOutHintY = -40;  ///< over the baked tray, from the oven
   std::string placedName = "item3";  ///< the baked tray outside, hidden until it is put down
   double placedHintX = 0, placedHintY = -150;  ///< while carried: from `placedName`
-  double takeOutGrowth = 0.08;  ///< added to the baked tray's scale when it is taken
-  double takeOutHandOverMs = 800;  ///< from the put-down to the hand-over
+  double takeOutGrowth = 0.08;                 ///< added to the baked tray's scale when it is taken
+  double takeOutHandOverMs = 800;              ///< from the put-down to the hand-over
 };
 
 /// The step screen of an oven station. Children: the oven (`ovan`), the item (`item1`, with a

@@ -53,13 +53,13 @@ struct Slide {
 /// blocker, fade of the used item, entry and offer of the next).
 struct SequencerRow {
   int after = 0;
-  bool block = true;               ///< the input blocker is shown during the change
-  std::vector<std::string> fade;   ///< faded to alpha 0 in 0.5 s, then hidden ("item1", "bowl")
-  std::vector<std::string> hide;   ///< hidden at once
-  std::vector<Slide> slides;       ///< started at once
-  double pauseMs = 0;              ///< before the next offer (the slides and fades run on)
-  int offer = 0;                   ///< the item offered next (0: none)
-  bool handOver = false;           ///< the step hands over (after the station's hand-over delay)
+  bool block = true;              ///< the input blocker is shown during the change
+  std::vector<std::string> fade;  ///< faded to alpha 0 in 0.5 s, then hidden ("item1", "bowl")
+  std::vector<std::string> hide;  ///< hidden at once
+  std::vector<Slide> slides;      ///< started at once
+  double pauseMs = 0;             ///< before the next offer (the slides and fades run on)
+  int offer = 0;                  ///< the item offered next (0: none)
+  bool handOver = false;          ///< the step hands over (after the station's hand-over delay)
 };
 
 }  // namespace game::kit

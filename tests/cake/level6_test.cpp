@@ -1,9 +1,10 @@
 // Cake steps 6 and 7, the oven: closing on two tins does not end the step and reopening shows
 // those two; the cakes come out in any order and the hand-over follows the third press.
+#include "game/cake/level6.h"
+
 #include <gtest/gtest.h>
 
 #include "cake_fixture.h"
-#include "game/cake/level6.h"
 
 namespace cake_test {
 namespace {

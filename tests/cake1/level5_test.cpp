@@ -2,11 +2,12 @@
 // switches click, the count shows 19 to 1 at 300 ms steps (never 0) and is not set back, taps at
 // the wrong moment do nothing, a baked tray let go off its place stays on the finger, and the
 // step hands over once, 800 ms after the tray is put down.
+#include "game/cake1/level5.h"
+
 #include <gtest/gtest.h>
 
 #include "cake1_fixture.h"
 #include "engine/display/text_field.h"
-#include "game/cake1/level5.h"
 
 namespace cake1_test {
 namespace {
@@ -71,8 +72,8 @@ TEST_F(Oven, TheDoorOpensBeforeTheTrayHasComeIn) {
 TEST_F(Oven, CountdownShowsNineteenToOneAndIsNotSetBack) {
   bake();
   EXPECT_EQ(sounds("buttonSnd"), 1);
-  auto field = std::dynamic_pointer_cast<engine::display::TextField>(
-      step()->getChildByName("time_txt"));
+  auto field =
+      std::dynamic_pointer_cast<engine::display::TextField>(step()->getChildByName("time_txt"));
   for (int shown = 19; shown >= 1; --shown) {
     advance(300);
     ASSERT_TRUE(field->visible()) << shown;

@@ -1,10 +1,11 @@
 // Cupcake step 7, the blender: fruits in any order, the fill meter starting its stages at 2, 21,
 // 41 and 61, the button taken only at the blender's tap stop, and one hand-over 800 ms after the
 // fourth fruit is back.
+#include "game/cake1/level7.h"
+
 #include <gtest/gtest.h>
 
 #include "cake1_fixture.h"
-#include "game/cake1/level7.h"
 
 namespace cake1_test {
 namespace {

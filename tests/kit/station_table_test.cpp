@@ -149,7 +149,7 @@ TEST_F(StationTable, InHandFrameUntilHome) {
 struct RowCase {
   const char* name;
   bool withRow;
-  bool blocked;      ///< the blocker shows right after item 1 is home
+  bool blocked;       ///< the blocker shows right after item 1 is home
   double alphaAfter;  ///< item 1's alpha 600 ms later
   friend void PrintTo(const RowCase& c, std::ostream* os) { *os << c.name; }
 };

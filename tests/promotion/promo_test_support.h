@@ -21,8 +21,8 @@ namespace promo_server {
 
 /// A mode as GoogleTest prints it (and as cooking::test::CaseName names its cases).
 inline void PrintTo(Mode mode, std::ostream* os) {
-  static const char* const kNames[] = {"Normal",    "NotJson",    "Refused",      "TotalTooLarge",
-                                       "StringIds", "WrongTypes", "BadFileNames", "FileUrls",
+  static const char* const kNames[] = {"Normal",    "NotJson",     "Refused",      "TotalTooLarge",
+                                       "StringIds", "WrongTypes",  "BadFileNames", "FileUrls",
                                        "Stall",     "ServerError", "Hostile"};
   const auto i = size_t(mode);
   *os << (i < std::size(kNames) ? kNames[i] : "mode " + std::to_string(i));

@@ -40,8 +40,8 @@ void appendChunk(std::string& out, const char* type, const std::string& data) {
   appendBigEndian(out, uint32_t(data.size()));
   std::string body = std::string(type, 4) + data;
   out += body;
-  appendBigEndian(out, uint32_t(crc32(0, reinterpret_cast<const Bytef*>(body.data()),
-                                      uInt(body.size()))));
+  appendBigEndian(
+      out, uint32_t(crc32(0, reinterpret_cast<const Bytef*>(body.data()), uInt(body.size()))));
 }
 
 // A square RGBA PNG of `edge` pixels in bands of colour: small on the wire, large decoded.
@@ -436,18 +436,19 @@ struct FakePromoServer::State {
         res.status = 500;
         return;
       }
-      json out = {{"success", true},        {"master_id", 77},
-                  {"banners", hostileCampaign()}, {"moreapps", hostileList()},
-                  {"banner_version", 2},    {"image_h", "huge_0.png"},
-                  {"image_v", "huge_1.png"}};
+      json out = {
+          {"success", true},           {"master_id", 77},     {"banners", hostileCampaign()},
+          {"moreapps", hostileList()}, {"banner_version", 2}, {"image_h", "huge_0.png"},
+          {"image_v", "huge_1.png"}};
       res.set_content(out.dump(), "application/json");
     } else if (route == "campaign/viewMoreapps") {
       res.set_content(hostileList().dump(), "application/json");
     } else if (route == "campaign/view") {
       // Latin-1 bytes where UTF-8 belongs, and a lone continuation byte.
-      res.set_content("{\"total\":1,\"games\":[{\"game_id\":1,\"campaign_id\":2,"
-                      "\"name\":\"Caf\xE9 \x80\xFF\",\"icon\":\"huge_0.png\"}]}",
-                      "application/json");
+      res.set_content(
+          "{\"total\":1,\"games\":[{\"game_id\":1,\"campaign_id\":2,"
+          "\"name\":\"Caf\xE9 \x80\xFF\",\"icon\":\"huge_0.png\"}]}",
+          "application/json");
     } else {
       res.set_content("{\"success\":true}", "application/json");
     }

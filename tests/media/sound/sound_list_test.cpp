@@ -8,8 +8,8 @@
 
 #include "engine/media/sound/ogg_check.h"
 #include "engine/media/sound/sound_library.h"
-#include "tests/engine/case_name.h"
 #include "sound_test_support.h"
+#include "tests/engine/case_name.h"
 
 namespace {
 
