@@ -80,25 +80,17 @@ void usage() {
                "       cooking --bench ROUNDS [--window WxH]   (figures for bench/table.py)\n");
 }
 
-// Folders named by options must be folders (or, for the saved data and screenshots, not exist yet
-// and be made later); a file there is a clear error rather than a run that writes nowhere.
+// The folders for the saved data and screenshots are made when missing, but a file where one
+// belongs is a clear error rather than a run that writes nowhere. (The asset folder is checked
+// with the assets at start-up.)
 bool checkFolders(const Options& o) {
-  struct Named {
-    const char* option;
-    const std::string& path;
-    bool mayBeMissing;
-  };
-  const Named folders[] = {{"--storage", o.storage, true},
-                           {"--screenshots", o.screenshots, true},
-                           {"--assets", o.assets, false}};
-  for (const auto& f : folders) {
-    if (f.path.empty()) continue;
+  const std::pair<const char*, const std::string*> folders[] = {{"--storage", &o.storage},
+                                                                {"--screenshots", &o.screenshots}};
+  for (const auto& [option, path] : folders) {
     std::error_code ec;
-    const auto status = std::filesystem::status(f.path, ec);
-    if (std::filesystem::is_directory(status)) continue;
-    if (!std::filesystem::exists(status) && f.mayBeMissing) continue;
-    std::fprintf(stderr, "cooking: %s %s: %s\n", f.option, f.path.c_str(),
-                 std::filesystem::exists(status) ? "not a folder" : "no such folder");
+    if (path->empty() || !std::filesystem::exists(*path, ec)) continue;
+    if (std::filesystem::is_directory(*path, ec)) continue;
+    std::fprintf(stderr, "cooking: %s %s: not a folder\n", option, path->c_str());
     return false;
   }
   return true;

@@ -103,8 +103,6 @@ INSTANTIATE_TEST_SUITE_P(
                "--storage {dir}/a_file: not a folder"},
         BadRun{"ScreenshotsIsAFile", "--script {dir}/ok.script --screenshots {dir}/a_file",
                "--screenshots {dir}/a_file: not a folder"},
-        BadRun{"AssetsMissing", "--script {dir}/ok.script --assets {dir}/none",
-               "--assets {dir}/none: no such folder"},
         BadRun{"LogIsAFolder", "--script {dir}/ok.script --log {dir}/a_folder",
                "cannot write the log"},
         BadRun{"NoScript", "", "--headless needs --script FILE"},
