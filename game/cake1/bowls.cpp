@@ -57,8 +57,8 @@ StationParams level3Params() {
   p.targetHintOffset = {0, -130};
   const Point spot{120, -120};
   p.usedSpot = spot;
-  p.items = {tilted(kPlaces[0], spot), tilted(kPlaces[1], spot), tilted(kPlaces[2], spot),
-             tilted(kPlaces[3], spot), mixedIn(kPlaces[0]),       tilted(kPlaces[1], spot),
+  p.items = {tilted(kPlaces[0], spot),       tilted(kPlaces[1], spot), tilted(kPlaces[2], spot),
+             tilted(kPlaces[3], spot),       mixedIn(kPlaces[0]),      tilted(kPlaces[1], spot),
              tilted(kPlaces[2], {120, -60}), tilted(kPlaces[3], spot), mixedIn(kPlaces[0])};
   p.mixEndFrames = {155, 296};
   p.endFrame = 296;

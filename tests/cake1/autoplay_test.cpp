@@ -21,8 +21,8 @@ TEST_F(CupcakeAutoplay, TitleToTheEndScreenAndBack) {
   EXPECT_EQ(handOvers(), 7);
   EXPECT_EQ(root->currentLabel(), "startpage");
   EXPECT_EQ(root->lev, 1);
-  const char* kinds[] = {"", "", "curtain", "iris", "curtain", "curtain",
-                         "break", "curtain", "curtain"};
+  const char* kinds[] = {"",        "",      "curtain", "iris",   "curtain",
+                         "curtain", "break", "curtain", "curtain"};
   for (int lev = 2; lev <= 8; ++lev) {
     const std::string kind = std::string("\"kind\":\"") + kinds[lev] + "\"";
     EXPECT_EQ(log.find({"\"ev\":\"change\"", kind, "\"lev\":" + std::to_string(lev) + ","}).size(),

@@ -2,10 +2,11 @@
 // ingredient pours from its own parking place (item 7 of the batter lower), each mix takes its
 // number of ticks of holding (33 and 39 in the batter, 29 in the second bowl), and each step hands
 // over once, 800 ms after its last ingredient is home.
+#include "game/cake1/bowls.h"
+
 #include <gtest/gtest.h>
 
 #include "cake1_fixture.h"
-#include "game/cake1/bowls.h"
 
 namespace cake1_test {
 namespace {
@@ -16,9 +17,9 @@ struct BowlCase {
   const char* name;
   int level;
   int items;
-  std::vector<int> mixed;      ///< items dropped in and mixed
-  std::vector<int> mixTicks;   ///< ticks of holding each mix needs
-  int lowParked = 0;           ///< an item parked 60 above the bowl's origin instead of more
+  std::vector<int> mixed;     ///< items dropped in and mixed
+  std::vector<int> mixTicks;  ///< ticks of holding each mix needs
+  int lowParked = 0;          ///< an item parked 60 above the bowl's origin instead of more
 };
 
 class Bowls : public Cake1Fixture, public ::testing::WithParamInterface<BowlCase> {
@@ -32,7 +33,9 @@ class Bowls : public Cake1Fixture, public ::testing::WithParamInterface<BowlCase
     return std::dynamic_pointer_cast<Clip>(step()->find(path));
   }
   int bowlFrame() const { return clip("bowl")->currentFrame().number(); }
-  bool offered(int n) const { return step()->nxtVar == n && clip("item" + std::to_string(n))->handCursor(); }
+  bool offered(int n) const {
+    return step()->nxtVar == n && clip("item" + std::to_string(n))->handCursor();
+  }
   void reading(double x) {
     rt.accel(x, 0, 1);
     rt.turn();
@@ -66,7 +69,9 @@ TEST_P(Bowls, PlayedThroughWithTheMixesAndOneHandOver) {
     } else {
       ASSERT_TRUE(it->visible());
       const double bowlY = clip("bowl")->y();
-      EXPECT_DOUBLE_EQ(it->y(), bowlY + (n == c.lowParked ? -60 : c.level == 3 ? -120 : -50))
+      EXPECT_DOUBLE_EQ(it->y(), bowlY + (n == c.lowParked ? -60
+                                         : c.level == 3   ? -120
+                                                          : -50))
           << "item " << n;
       reading(0.3);  // the window's bounds are outside it
       reading(0.7);
@@ -85,11 +90,10 @@ TEST_P(Bowls, PlayedThroughWithTheMixesAndOneHandOver) {
   EXPECT_EQ(handOvers(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cake1, Bowls,
-    ::testing::Values(BowlCase{"BatterBowl", 3, 9, {5, 9}, {33, 39}, 7},
-                      BowlCase{"SecondBowl", 6, 4, {4}, {29}, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cake1, Bowls,
+                         ::testing::Values(BowlCase{"BatterBowl", 3, 9, {5, 9}, {33, 39}, 7},
+                                           BowlCase{"SecondBowl", 6, 4, {4}, {29}, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace cake1_test

@@ -28,7 +28,8 @@ class StepPictures : public Cake1Fixture {
     EXPECT_TRUE(std::filesystem::exists(writer->write(rt, name)));
   }
   std::shared_ptr<Clip> part(const std::string& path) const {
-    return std::dynamic_pointer_cast<Clip>(std::dynamic_pointer_cast<Clip>(root->bgClip())->find(path));
+    return std::dynamic_pointer_cast<Clip>(
+        std::dynamic_pointer_cast<Clip>(root->bgClip())->find(path));
   }
   std::string out;
   std::unique_ptr<engine::backend::sdl::ScreenshotWriter> writer;

@@ -29,11 +29,15 @@ void HoldToDrive::start() {
   startFrame_ = clip->currentFrame().number();
   if (params_.indicator) params_.indicator->gotoAndStop(Frame(1));
   const auto guard = screen_.guard();
-  down_ = st->on(ev::MOUSE_DOWN, [this](ev::Event&) { press(); }, {}, guard);
-  up_ = st->on(ev::MOUSE_UP, [this](ev::Event&) { release(); }, {}, guard);
+  down_ = st->on(
+      ev::MOUSE_DOWN, [this](ev::Event&) { press(); }, {}, guard);
+  up_ = st->on(
+      ev::MOUSE_UP, [this](ev::Event&) { release(); }, {}, guard);
   // The finger is gone when the app comes back from the background.
-  deactivate_ = st->on(ev::DEACTIVATE, [this](ev::Event&) { release(); }, {}, guard);
-  frame_ = screen_.on(ev::ENTER_FRAME, [this](ev::Event&) { tick(); }, {}, guard);
+  deactivate_ = st->on(
+      ev::DEACTIVATE, [this](ev::Event&) { release(); }, {}, guard);
+  frame_ = screen_.on(
+      ev::ENTER_FRAME, [this](ev::Event&) { tick(); }, {}, guard);
 }
 
 void HoldToDrive::stop() {

@@ -20,7 +20,8 @@ void TapStop::arm() {
   armed_ = true;
   area->setMouseEnabled(true);
   area->setHandCursor(true);
-  press_ = area->on(ev::MOUSE_DOWN, [this](ev::Event&) { tapped(); }, {}, screen_.guard());
+  press_ = area->on(
+      ev::MOUSE_DOWN, [this](ev::Event&) { tapped(); }, {}, screen_.guard());
 }
 
 void TapStop::disarm() {

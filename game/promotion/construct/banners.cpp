@@ -57,11 +57,12 @@ Frame1::Frame1(TileSpec tileSpec, std::weak_ptr<UiLink> link)
 void Frame1::startLoading() {
   auto self = std::static_pointer_cast<Frame1>(shared_from_this());
   std::weak_ptr<Frame1> weak = self;
-  LoadThumb::load(tileSpec().game.iconAddress(), std::weak_ptr<const void>(self),
-                  [weak](std::shared_ptr<engine::display::Bitmap> bitmap) {
-                    if (auto tile = weak.lock()) tile->imageLoaded(std::move(bitmap));
-                  },
-                  kMaxTilePixels, kMaxTilePixels);
+  LoadThumb::load(
+      tileSpec().game.iconAddress(), std::weak_ptr<const void>(self),
+      [weak](std::shared_ptr<engine::display::Bitmap> bitmap) {
+        if (auto tile = weak.lock()) tile->imageLoaded(std::move(bitmap));
+      },
+      kMaxTilePixels, kMaxTilePixels);
 }
 
 void Frame1::imageLoaded(std::shared_ptr<engine::display::Bitmap> bitmap) {
@@ -103,16 +104,17 @@ Background::Background(bool horizontal) : horizontal_(horizontal) {
 void Background::load(const std::string& fileName) {
   std::weak_ptr<Container> holder = holder_;
   double w = frameWidth(), h = frameHeight();
-  LoadThumb::load(Path::icon(fileName), std::weak_ptr<const void>(holder_),
-                  [holder, w, h](std::shared_ptr<engine::display::Bitmap> bitmap) {
-                    auto into = holder.lock();
-                    if (!into) return;
-                    bitmap->setWidth(w);
-                    bitmap->setHeight(h);
-                    into->removeChildren();
-                    into->addChild(bitmap);
-                  },
-                  int(2 * w), int(2 * h));
+  LoadThumb::load(
+      Path::icon(fileName), std::weak_ptr<const void>(holder_),
+      [holder, w, h](std::shared_ptr<engine::display::Bitmap> bitmap) {
+        auto into = holder.lock();
+        if (!into) return;
+        bitmap->setWidth(w);
+        bitmap->setHeight(h);
+        into->removeChildren();
+        into->addChild(bitmap);
+      },
+      int(2 * w), int(2 * h));
 }
 
 void Background::sizeTo(double w, double h) {

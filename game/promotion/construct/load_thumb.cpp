@@ -10,8 +10,8 @@ namespace game::promotion {
 std::shared_ptr<engine::display::Bitmap> decodeBitmap(std::string_view bytes, int maxWidth,
                                                       int maxHeight) {
   auto decoded = engine::platform::decodeImageWithin(
-      std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()),
-      kMaxPromoImagePixels, maxWidth, maxHeight);
+      std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), kMaxPromoImagePixels,
+      maxWidth, maxHeight);
   if (!decoded.ok()) return nullptr;
   const auto& image = *decoded.image;
   return std::make_shared<engine::display::Bitmap>(int(image.width), int(image.height),

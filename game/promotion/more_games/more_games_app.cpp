@@ -42,8 +42,8 @@ std::string join(const std::vector<std::string>& keys) {
 
 // An icon at the size the panel draws it: a picture of the service may be far larger.
 std::optional<engine::platform::Image> decode(std::span<const uint8_t> bytes) {
-  auto d = engine::platform::decodeImageWithin(bytes, kMaxPromoImagePixels,
-                                               MoreGamesApp::kIconPixels, MoreGamesApp::kIconPixels);
+  auto d = engine::platform::decodeImageWithin(
+      bytes, kMaxPromoImagePixels, MoreGamesApp::kIconPixels, MoreGamesApp::kIconPixels);
   if (!d.ok()) return std::nullopt;
   return std::move(d.image);
 }
