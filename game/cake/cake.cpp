@@ -3,6 +3,7 @@
 #include "engine/assets/class_registry.h"
 #include "game/cake/hint_hand.h"
 #include "game/cake/level1.h"
+#include "game/cake/level10.h"
 #include "game/cake/level2.h"
 #include "game/cake/level3.h"
 #include "game/cake/level4.h"
@@ -10,7 +11,6 @@
 #include "game/cake/level6.h"
 #include "game/cake/level8.h"
 #include "game/cake/level9.h"
-#include "game/cake/level10.h"
 #include "game/kit/Station.h"
 
 namespace game::cake {

@@ -48,9 +48,9 @@ void level10::addCaptions() {
     CaptionClip kind;
     double y;
   };
-  for (const Label& l : {Label{"done_bt", CaptionClip::DoneA, -94},
-                         Label{"again_btn", CaptionClip::Again, -124},
-                         Label{"more_btn2", CaptionClip::MoreGamesB, 92}}) {
+  for (const Label& l :
+       {Label{"done_bt", CaptionClip::DoneA, -94}, Label{"again_btn", CaptionClip::Again, -124},
+        Label{"more_btn2", CaptionClip::MoreGamesB, 92}}) {
     auto button = std::dynamic_pointer_cast<Container>(getChildByName(l.button));
     if (!button) continue;
     auto caption = localization::makeCaptionClip(l.kind, locTx, 240, 48, 30, 0xFF57301A);

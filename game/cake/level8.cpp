@@ -16,11 +16,13 @@ constexpr Point kBowlAt{713.2, 381.55};
 }  // namespace
 
 level8::level8()
-    : StepScreen("cake.level8"), spray_(*this, {.loop = "sparysound", .pace = 1, .ends = {25, 50}}) {
+    : StepScreen("cake.level8"),
+      spray_(*this, {.loop = "sparysound", .pace = 1, .ends = {25, 50}}) {
   setCallback("tkkkk", [this] { tkkkk(); });
   setCallback("tweenfun", [this] { tweenfun(); });
   setTimeout(0, [this] {
-    if (auto c = can()) flyTo(c, {877.4, 472.85}, 1, [this] {
+    if (auto c = can())
+      flyTo(c, {877.4, 472.85}, 1, [this] {
         auto b = bowl();
         if (!b) return;
         b->gotoAndStop(Frame(71));

@@ -23,8 +23,12 @@ class level8 : public kit::StepScreen {
   const kit::HoldDrive& spray() const { return spray_; }
 
  private:
-  std::shared_ptr<engine::display::Clip> can() const { return childAs<engine::display::Clip>("item2"); }
-  std::shared_ptr<engine::display::Clip> bowl() const { return childAs<engine::display::Clip>("bowl"); }
+  std::shared_ptr<engine::display::Clip> can() const {
+    return childAs<engine::display::Clip>("item2");
+  }
+  std::shared_ptr<engine::display::Clip> bowl() const {
+    return childAs<engine::display::Clip>("bowl");
+  }
   void startfun();
   void itemfun1(engine::events::Event& e);
   void itemfuns1(engine::events::Event& e);

@@ -12,10 +12,10 @@ namespace game::cake {
 
 /// One row of the topping state table.
 struct ToppingState {
-  int cnt;       ///< the state
-  int group;     ///< the group it accepts
-  int cake;      ///< on which cake (hit area `bowlhit<cake>`)
-  int next;      ///< the state after
+  int cnt;    ///< the state
+  int group;  ///< the group it accepts
+  int cake;   ///< on which cake (hit area `bowlhit<cake>`)
+  int next;   ///< the state after
 };
 
 class level9 : public kit::StepScreen {

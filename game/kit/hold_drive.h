@@ -24,7 +24,8 @@ struct HoldDriveParams {
 
 class HoldDrive {
  public:
-  HoldDrive(StepScreen& screen, HoldDriveParams params) : screen_(screen), params_(std::move(params)) {}
+  HoldDrive(StepScreen& screen, HoldDriveParams params)
+      : screen_(screen), params_(std::move(params)) {}
 
   /// Arms the drive of `driven` after the arm delay; `ended` runs once it stands on an end frame
   /// (after that frame's own script).

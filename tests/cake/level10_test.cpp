@@ -1,9 +1,10 @@
 // Cake step 10: options set their layer by the frame rule, Done is final (one end screen, one
 // advertising run), the plate ends at 1.2, and Again goes back to the title with lev 1.
+#include "game/cake/level10.h"
+
 #include <gtest/gtest.h>
 
 #include "cake_fixture.h"
-#include "game/cake/level10.h"
 
 namespace cake_test {
 namespace {

@@ -1,9 +1,10 @@
 // Cake step 8, the spray: holding drives the spray layer, which stops at 25, then at 50; lifting
 // the finger pauses it; a finger already down when the spray is armed counts from its next press.
+#include "game/cake/level8.h"
+
 #include <gtest/gtest.h>
 
 #include "cake_fixture.h"
-#include "game/cake/level8.h"
 
 namespace cake_test {
 namespace {

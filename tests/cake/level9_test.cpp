@@ -1,10 +1,11 @@
 // Cake step 9, the topping table: which group goes on which cake in which state, the sprinkles
 // never, items taken only at rest and sent to their own homes, and a hint that never points at
 // the cake that would refuse the topping in hand.
+#include "game/cake/level9.h"
+
 #include <gtest/gtest.h>
 
 #include "cake_fixture.h"
-#include "game/cake/level9.h"
 
 namespace cake_test {
 namespace {

@@ -68,15 +68,16 @@ TEST_P(CarryRules, FirstRuleThatTakesTheItemActs) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, CarryRules,
-    ::testing::Values(
-        CarryCase{"both take: the first", true, true, CarryMiss::ReturnHome, "bowl.bowlhit", false},
-        CarryCase{"the first refuses", false, true, CarryMiss::ReturnHome, "bowl", false},
-        CarryCase{"none takes, stays on the finger", false, false, CarryMiss::StayOnFinger, "",
-                  true},
-        CarryCase{"none takes, back home", false, false, CarryMiss::ReturnHome, "", false}),
-    cooking::test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Table, CarryRules,
+                         ::testing::Values(CarryCase{"both take: the first", true, true,
+                                                     CarryMiss::ReturnHome, "bowl.bowlhit", false},
+                                           CarryCase{"the first refuses", false, true,
+                                                     CarryMiss::ReturnHome, "bowl", false},
+                                           CarryCase{"none takes, stays on the finger", false,
+                                                     false, CarryMiss::StayOnFinger, "", true},
+                                           CarryCase{"none takes, back home", false, false,
+                                                     CarryMiss::ReturnHome, "", false}),
+                         cooking::test::CaseName{});
 
 // A timeline that hands the item back puts it on the finger again, at the pointer.
 TEST_F(CarryRules, RegrabPutsTheItemOnTheFingerAgain) {

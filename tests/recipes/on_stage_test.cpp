@@ -35,7 +35,7 @@ struct Allowed {
 struct OnStageCase {
   std::string name;
   int mode = 1;
-  std::vector<Allowed> allowed;       ///< pictures that may stand across the edge
+  std::vector<Allowed> allowed;  ///< pictures that may stand across the edge
   /// Armed things that may be smaller than a finger needs; no list: the recipe's tap targets
   /// are not checked yet.
   std::optional<std::vector<Allowed>> smallAllowed;
@@ -232,23 +232,22 @@ TEST_P(OnStage, WhatTheChildTapsIsBigEnough) {
 
 // One row per recipe the autoplayer can play; a picture that must stand across the edge is named
 // with its reason.
-INSTANTIATE_TEST_SUITE_P(Recipes, OnStage,
-                         ::testing::Values(
-                             OnStageCase{
-                                 "Cookie",
-                                 1,
-                                 {{"screen_mc",
-                                   "the curtain of the change of step is still rising when step 3 "
-                                   "offers its first item, which stands in place from the start"}},
-                                 std::vector<Allowed>{}},
-                             OnStageCase{"Ice",
-                                         2,
-                                         {{"screen_mc",
-                                           "the curtain of the change of step is "
-                                           "still rising when the cutting board "
-                                           "offers its knife, 10 ms after it is "
-                                           "built"}}}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Recipes, OnStage,
+    ::testing::Values(OnStageCase{"Cookie",
+                                  1,
+                                  {{"screen_mc",
+                                    "the curtain of the change of step is still rising when step 3 "
+                                    "offers its first item, which stands in place from the start"}},
+                                  std::vector<Allowed>{}},
+                      OnStageCase{"Ice",
+                                  2,
+                                  {{"screen_mc",
+                                    "the curtain of the change of step is "
+                                    "still rising when the cutting board "
+                                    "offers its knife, 10 ms after it is "
+                                    "built"}}}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace recipe_test

@@ -37,7 +37,8 @@ void CarrySlot::hold(const std::shared_ptr<DisplayObject>& item) {
   held_ = item;
   item->startDrag(true);
   if (auto* parent = item->parent()) parent->raiseToTop(*item);
-  up_ = item->on(ev::MOUSE_UP, [this](ev::Event&) { release(); }, {}, screen_.guard());
+  up_ = item->on(
+      ev::MOUSE_UP, [this](ev::Event&) { release(); }, {}, screen_.guard());
 }
 
 bool CarrySlot::meets(const AcceptRule& rule, DisplayObject& item, DisplayObject& area) const {
