@@ -88,11 +88,11 @@ void level6::intro(int k) {
   auto p = pan(k);
   if (!p) return;
   introPan_ = k;
-  introTween_ = tween(p, 1, {{Prop::X, kPanPlaces[k - 1].x}, {Prop::Y, kPanPlaces[k - 1].y}},
-                      [this, k] {
-                        introPan_ = 0;
-                        intro(k + 1);
-                      });
+  introTween_ =
+      tween(p, 1, {{Prop::X, kPanPlaces[k - 1].x}, {Prop::Y, kPanPlaces[k - 1].y}}, [this, k] {
+        introPan_ = 0;
+        intro(k + 1);
+      });
 }
 
 void level6::doorClosed() {
