@@ -11,6 +11,7 @@ except ImportError:  # cookie art not written yet
     cookie_art = None
 import cake_art
 import cake1_art
+import brisko1_art
 
 
 def main():
@@ -20,6 +21,7 @@ def main():
     ice_art.build()
     cake_art.build()
     cake1_art.build()
+    brisko1_art.build()
     return 0
 
 

@@ -272,6 +272,62 @@ for _k, (_kind, _opts) in enumerate(CAKE1_DECO, 1):
         DESC["cake1/deco/opt%d_%d" % (_k, _m)] = (
             "option button `c%d` of `panel1` frame %d: %s %s" % (_m, _k, _what, _kind))
 
+DESC.update({
+    "brisko1/braid_raw": "the plaited dough, raw (second brisko), centred; 260 x 130",
+    "brisko1/braid_brushed": "the raw braid brushed shiny",
+    "brisko1/braid_golden": "the braid fried golden (in the pan, on the plate `bowl2` frame 2)",
+    "brisko1/braid_glazed": "the served dish: the golden braid with white glaze (the food `ice1`)",
+    "brisko1/stove": "the stove (`sty`), registered at its burner's middle (the pan's place); top "
+                     "y -34 to 30, front to y 296; put the knob `staon` at (200, 70)",
+    "brisko1/burner_on": "the burner glowing once the stove is on (same origin as the stove)",
+    "brisko1/knob_off": "the stove's knob (`staon` frame 1): a red dial, pointer up, lamp off",
+    "brisko1/knob_on": "the knob switched on: pointer right, yellow lamp",
+    "brisko1/pan": "the frying pan, registered at the middle of its floor, handle to the left",
+    "brisko1/pan_butter": "melted butter sizzling in the pan (same origin as the pan)",
+    "brisko1/brush": "the pastry brush, dry (frame 1), centred, bristles right",
+    "brisko1/brush_wet": "the pastry brush dipped in butter (frame 2)",
+    "brisko1/milk_bottle1": "the milk bottle full (frame 1), centred; 120 x 180",
+    "brisko1/milk_bottle2": "the milk bottle open, two thirds full (frame 2)",
+    "brisko1/milk_bottle3": "the milk bottle open, a third full (frame 3)",
+    "brisko1/milk_cup": "a cup of milk (the portion `obj` carried from the bottle)",
+    "brisko1/oil_bottle1": "the oil bottle, closed (frame 1)",
+    "brisko1/oil_bottle2": "the oil bottle, open (frame 2)",
+    "brisko1/vanilla_bottle1": "the vanilla bottle, closed (frame 1)",
+    "brisko1/vanilla_bottle2": "the vanilla bottle, open (frame 2)",
+    "brisko1/shaker": "the cinnamon shaker, cap up, centred; 120 x 170",
+    "brisko1/hand_mixer": "the electric hand mixer (`bt` frame 1), registered at the middle; "
+                          "beaters below",
+    "brisko1/hand_mixer_on": "the hand mixer running (`bt` frame 2): blurred beaters, red lamp",
+    "brisko1/bowl_fill_butter": "butter in the shared bowl (between its layers, at the rim centre)",
+    "brisko1/bowl_fill_milk_yeast": "milk with yeast, stirred",
+    "brisko1/bowl_fill_dough": "the braid's dough with a swirl",
+    "brisko1/bowl_fill_dough_raisins": "the dough with raisins stirred in",
+    "brisko1/bowl_fill_glaze": "white glaze being stirred",
+    "brisko1/bowl_fill_honey": "honey in the side bowl",
+    "brisko1/goods/yeast": "good: a yeast cube in foil (120 x 130, shadow at y 52)",
+    "brisko1/goods/raisins": "good: a box of raisins",
+    "brisko1/deco/plate": "the serving plate (`plate`), centred; put the food `ice1` at (0, -10)",
+    "brisko1/deco/panel_opt": "option panel (`panel1`), centred; buttons `c1`..`c4` at x -195 + "
+                              "130 (m - 1)",
+})
+for _k in range(1, 6):
+    DESC["brisko1/egg_tray%d" % _k] = ("the egg tray (`item1` frame %d): %d eggs, centred" %
+                                       (_k, 5 - _k))
+BRISKO1_DECO = [("sprinkle", ["pink", "blue", "green", "yellow"], "one of `p11`..`p30`"),
+                ("glaze drizzle", ["white", "chocolate", "pink", "yellow"], "`c2`, over the braid"),
+                ("fruit", ["strawberry", "blueberry", "cherry", "orange"], "one of `c31`..`c36`"),
+                ("nut", ["almond", "hazelnut", "pistachio", "chocolate chip"],
+                 "one of `c41`..`c418`"),
+                ("dusting", ["sugar", "cocoa", "pink sugar", "rainbow"], "`c5`, over the braid"),
+                ("topper", ["star", "heart", "flag", "leaf"], "`c6`, standing on its origin")]
+for _k, (_kind, _opts, _where) in enumerate(BRISKO1_DECO, 1):
+    DESC["brisko1/deco/cat%d" % _k] = "category %d button `c%d`: %s" % (_k, _k, _kind)
+    for _m, _what in enumerate(_opts, 1):
+        DESC["brisko1/deco/piece%d_%d" % (_k, _m)] = (
+            "layer %s frame %d: %s %s" % (_where, _m, _what, _kind))
+        DESC["brisko1/deco/opt%d_%d" % (_k, _m)] = (
+            "option button `c%d` of `panel1` frame %d: %s %s" % (_m, _k, _what, _kind))
+
 
 def reg_text(minx, miny, w, h):
     if minx == 0 and miny == 0:
