@@ -5,7 +5,7 @@ its own (yeast and raisins) and the decoration layers. Bowls, eggs, goods, the p
 spoon, shelves, basket and hint art are the shared symbols of the cookie and shell sets.
 
 Registration points are chosen for the places the steps give: the stove is registered at the
-middle of its burner (the pan's place), its knob 200 right of it and 70 lower; every item is
+middle of its burner (the pan's place), its knob 200 right of it and 160 lower; every item is
 registered at its centre and is at most 130 high, so that an item at y 620 stands on the
 stage."""
 

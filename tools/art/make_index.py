@@ -278,7 +278,7 @@ DESC.update({
     "brisko1/braid_golden": "the braid fried golden (in the pan, on the plate `bowl2` frame 2)",
     "brisko1/braid_glazed": "the served dish: the golden braid with white glaze (the food `ice1`)",
     "brisko1/stove": "the stove (`sty`), registered at its burner's middle (the pan's place); top "
-                     "y -34 to 30, front to y 296; put the knob `staon` at (200, 70)",
+                     "y -34 to 30, front to y 296; put the knob `staon` at (200, 160)",
     "brisko1/burner_on": "the burner glowing once the stove is on (same origin as the stove)",
     "brisko1/knob_off": "the stove's knob (`staon` frame 1): a red dial, pointer up, lamp off",
     "brisko1/knob_on": "the knob switched on: pointer right, yellow lamp",

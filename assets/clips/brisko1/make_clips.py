@@ -1,0 +1,214 @@
+#!/usr/bin/env python3
+"""Writes the second brisko recipe's clip data (brisko1.clip.json next to this file): so far the
+single drop bowl (brisko1.level2) and the stove station (brisko1.level8) with the pan, the knob
+and the dip bowl that step 9 hosts again, and the frame scripts the step code relies on. Run it
+after changing a layout; the output is committed.
+
+Places are chosen so that every item stands wholly on the stage at the positions the steps give:
+the stove's burner (the pan's place) is at STOVE_AT, its knob 200 right of it and 160 lower, so
+that the hint hand's fingertip at (720, 550), pointing down, touches the knob's top; the plate
+stands left of the stove; items slide in from WAIT (off the right edge) to the places the steps
+name."""
+
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../../tools/clips"))
+import clipkit  # noqa: E402
+
+CLIPS = {}
+G = "cookie/goods/"
+A = "brisko1/"
+WAIT = (1500, 600)  # items wait wholly off the stage's right edge until they slide in
+
+
+class Clip(clipkit.Clip):
+    def __init__(self, name, frames=1, labels=None):
+        super().__init__(name, frames, labels)
+        CLIPS[name] = self
+
+
+def stop_call(name, on="parent"):
+    return ["stop", {"call": name, "on": on}]
+
+
+def snd(sound_id):
+    return {"sound": sound_id}
+
+
+def frames_clip(name, frames, shadow=None, scale=1.0, shadow_y=58):
+    """An item of several frames, one symbol a frame, over an invisible 100 x 100 touch pad."""
+    c = Clip(name, len(frames))
+    c.place("kit.hitarea", "touch")
+    if shadow:
+        c.place("kit.shadow", shadow, y=shadow_y)
+    c.layer([(k, sym, None, dict(state, scaleX=scale, scaleY=scale), False)
+             for k, (sym, state) in enumerate(frames, 1)])
+    c.script(1, "stop")
+    return c
+
+
+def screen_of(name, children):
+    c = Clip(name, 1)
+    for symbol, inst, x, y in children:
+        c.place(symbol, inst, x=x, y=y)
+    c.place("kit.hand", "hand_mc", x=640, y=-300)
+    c.place("kit.blocker", "stop_mc")
+    c.script(1, "stop")
+    return c
+
+
+def bowl_layers(c, fills):
+    """The shared bowl with its drop area, and a fill layer between its back and front."""
+    c.place("kit.hitarea", "bowlhit", x=0, y=-10, scaleX=3.4, scaleY=2.4)
+    c.place("cookie/bowl_back")
+    c.layer(fills)
+    return c
+
+
+# ---------------------------------------------------------------- step 2: the single drop
+
+BOWL2_AT = (560, 430)
+ITEM2_PLACE = (1010, 600)  # where item1 slides to
+
+
+def level2():
+    c = Clip("brisko1.bowl2", 20)
+    bowl_layers(c, [(1, None, None, {}, False),
+                    (6, A + "bowl_fill_butter", None, {"y": 30, "scaleX": 0.3, "scaleY": 0.3},
+                     True),
+                    (14, A + "bowl_fill_butter", None, {"y": 20, "scaleX": 0.8, "scaleY": 0.8},
+                     False)])
+    # the butter drops in and is cut (the knife's sound at frame 10)
+    c.layer([(1, None, None, {}, False),
+             (2, G + "butter", None, {"y": -160, "scaleX": 0.7, "scaleY": 0.7}, True),
+             (8, G + "butter", None, {"y": -10, "scaleX": 0.6, "scaleY": 0.6}, False),
+             (9, None, None, {}, False)])
+    c.place("cookie/bowl_front")
+    c.script(1, "stop")
+    c.script(10, snd("cut"))
+    c.script(14, *stop_call("tweenfun"))
+    frames_clip("brisko1.l2.item1", [(G + "butter", {}), (G + "butter", {"alpha": 0.45})],
+                "shadowobj")
+    screen_of("brisko1.level2", [("brisko1.bowl2", "bowl", BOWL2_AT[0], BOWL2_AT[1]),
+                                 ("brisko1.l2.item1", "item1", WAIT[0], ITEM2_PLACE[1])])
+
+
+# ---------------------------------------------------------------- step 8: the stove station
+
+STOVE_AT = (520, 440)
+KNOB_AT = (200, 160)  # in the stove's coordinates
+PLATE_AT = (120, 640)
+SIDE_BOWL_WAIT = (1030, 1000)
+
+
+def knob():
+    # frame 1 off; played from frame 2 the dial turns and the burner glows; holds at the end
+    c = Clip("brisko1.knob", 10)
+    c.layer([(1, None, None, {}, False),
+             (2, A + "burner_on", None, {"x": -KNOB_AT[0], "y": -KNOB_AT[1], "alpha": 0}, True),
+             (10, A + "burner_on", None, {"x": -KNOB_AT[0], "y": -KNOB_AT[1], "alpha": 1},
+              False)])
+    c.place("kit.hitarea", "touch")
+    c.layer([(1, A + "knob_off", None, {}, False),
+             (2, A + "knob_off", None, {"rotation": 0}, True),
+             (6, A + "knob_off", None, {"rotation": 90}, False),
+             (7, A + "knob_on", None, {}, False)])
+    c.script(1, "stop")
+    c.script(10, "stop")
+    stove = Clip("brisko1.stove", 1)
+    stove.place(A + "stove")
+    stove.place("brisko1.knob", "staon", x=KNOB_AT[0], y=KNOB_AT[1])
+    stove.script(1, "stop")
+
+
+def pan_clip():
+    c = Clip("brisko1.pan", 109)
+    c.place("kit.hitarea", "bowlhit", x=0, y=-20, scaleX=3.0, scaleY=1.6)
+    c.layer([(1, None, None, {}, False), (2, A + "pan", None, {}, False)])
+    # the butter brushed on melts and sizzles from frame 13 on
+    c.layer([(1, None, None, {}, False),
+             (13, A + "pan_butter", None, {"alpha": 0}, True),
+             (31, A + "pan_butter", None, {"alpha": 1}, False)])
+    c.layer([(1, None, None, {}, False),
+             (3, A + "brush_wet", None, {"x": -60, "y": -40, "rotation": 20}, True),
+             (10, A + "brush_wet", None, {"x": 60, "y": -30, "rotation": 20}, True),
+             (17, A + "brush_wet", None, {"x": -60, "y": -20, "rotation": 20}, True),
+             (24, A + "brush_wet", None, {"x": 60, "y": -30, "rotation": 20}, False),
+             (31, None, None, {}, False)])
+    # the braid fries: raw side down (61 to 78), turned (102 to 109) golden
+    c.layer([(1, None, None, {}, False),
+             (61, A + "braid_raw", None, {"y": -120, "scaleX": 0.9, "scaleY": 0.9}, True),
+             (66, A + "braid_raw", None, {"y": -24, "scaleX": 0.9, "scaleY": 0.9}, False),
+             (79, None, None, {}, False),
+             (102, A + "braid_golden", None, {"y": -120, "scaleX": 0.9, "scaleY": 0.9}, True),
+             (106, A + "braid_golden", None, {"y": -24, "scaleX": 0.9, "scaleY": 0.9}, False)])
+    s = c.script
+    s(1, "stop")
+    s(2, *stop_call("tweenfun"))
+    s(13, snd("oilPouring"))
+    s(31, {"call": "tweenfun", "on": "parent"})
+    s(60, "stop")
+    s(78, *stop_call("truefun2"))
+    s(101, *stop_call("truefun3"))
+    s(109, *stop_call("truefun4"))
+
+
+def dip_bowl():
+    # the side bowl of dip-then-drop: melted butter that ripples when something is dipped in;
+    # at frame 11 it calls truefun1 of the root's current step screen
+    c = Clip("brisko1.dipbowl", 11)
+    c.place("kit.hitarea", "bowlhit", x=0, y=-10, scaleX=3.4, scaleY=2.4)
+    c.place("cookie/bowl_back")
+    c.layer([(1, A + "bowl_fill_butter", None, {"y": 20, "scaleX": 0.85, "scaleY": 0.85},
+              False),
+             (2, A + "bowl_fill_butter", None, {"y": 20, "scaleX": 0.85, "scaleY": 0.85}, True),
+             (6, A + "bowl_fill_butter", None, {"y": 24, "scaleX": 0.95, "scaleY": 0.8}, True),
+             (11, A + "bowl_fill_butter", None, {"y": 20, "scaleX": 0.85, "scaleY": 0.85},
+              False)])
+    c.place("cookie/bowl_front")
+    c.script(1, "stop")
+    c.script(11, *stop_call("truefun1", on="screen"))
+
+
+def level8():
+    knob()
+    pan_clip()
+    dip_bowl()
+    plate = Clip("brisko1.plate8", 2)
+    plate.place("kit.hitarea", "touch", scaleX=2.0, scaleY=1.2)
+    plate.place("cookie/plate", scaleX=0.6, scaleY=0.6)
+    plate.layer([(1, None, None, {}, False),
+                 (2, A + "braid_golden", None, {"y": -16, "scaleX": 0.6, "scaleY": 0.6},
+                  False)])
+    plate.script(1, "stop")
+    frames_clip("brisko1.l8.item1", [(A + "pan", {}), (A + "pan", {})], scale=0.6)
+    frames_clip("brisko1.l8.item2", [(A + "brush", {}), (A + "brush_wet", {})])
+    frames_clip("brisko1.l8.item3", [(A + "braid_raw", {}), (A + "braid_raw", {}),
+                                     (A + "braid_golden", {})], scale=0.8)
+    c = Clip("brisko1.level8", 1)
+    c.place("brisko1.stove", "sty", x=STOVE_AT[0], y=STOVE_AT[1])
+    c.place("brisko1.pan", "bowl", x=STOVE_AT[0], y=STOVE_AT[1])
+    c.place("brisko1.dipbowl", "bowl1", x=SIDE_BOWL_WAIT[0], y=SIDE_BOWL_WAIT[1], scaleX=0.45,
+            scaleY=0.45)
+    c.place("brisko1.plate8", "bowl2", x=PLATE_AT[0], y=PLATE_AT[1])
+    for n in (1, 2, 3):
+        c.place("brisko1.l8.item%d" % n, "item%d" % n, x=WAIT[0], y=WAIT[1])
+    c.place("kit.hand", "hand_mc", x=640, y=-300)
+    c.place("kit.blocker", "stop_mc")
+    c.script(1, "stop")
+
+
+def main():
+    level2()
+    level8()
+    out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "brisko1.clip.json")
+    with open(out, "w", encoding="utf-8") as f:
+        json.dump({"clips": {n: c.data() for n, c in sorted(CLIPS.items())}}, f, indent=1)
+        f.write("\n")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
