@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the second brisko recipe's clip data (brisko1.clip.json next to this file): so far the
-single drop bowl (brisko1.level2) and the stove station (brisko1.level8) with the pan, the knob
-and the dip bowl that step 9 hosts again, and the frame scripts the step code relies on. Run it
+single drop bowl (brisko1.level2), the tap-then-hold mixer (brisko1.level3) and the stove station
+(brisko1.level8) with the pan, the knob and the dip bowl that step 9 hosts again, and the frame
+scripts the step code relies on. Run it
 after changing a layout; the output is committed.
 
 Places are chosen so that every item stands wholly on the stage at the positions the steps give:
@@ -93,6 +94,71 @@ def level2():
                 "shadowobj")
     screen_of("brisko1.level2", [("brisko1.bowl2", "bowl", BOWL2_AT[0], BOWL2_AT[1]),
                                  ("brisko1.l2.item1", "item1", WAIT[0], ITEM2_PLACE[1])])
+
+
+# ---------------------------------------------------------------- step 3: the tap-then-hold mixer
+
+BOWL3_AT = (480, 400)  # the hint hand's taps at (504, 176) and (280, 500) point at its rim
+MIXER3_AT = (600, 280)  # `bt`, its beaters reaching the bowl's rim on the right
+BOTTLE3_PLACE = (870, 590)
+ITEM3_PLACE = (1060, 590)
+
+
+def spoon_layer(c, mixes):
+    """The wooden spoon swinging in the bowl during each hold-to-mix."""
+    spoon = [(1, None, None, {}, False)]
+    for first, last in mixes:
+        f, side = first, -1
+        while f < last:
+            spoon.append((f, "cookie/spoon", None, {"x": 70 * side, "y": -20,
+                                                    "rotation": 18 * side}, True))
+            f += 5
+            side = -side
+        spoon.append((last, "cookie/spoon", None, {"x": 0, "y": -20, "rotation": 0}, False))
+        spoon.append((last + 1, None, None, {}, False))
+    c.layer(spoon)
+
+
+def level3():
+    c = Clip("brisko1.bowl3", 106)
+    fill = A + "bowl_fill_milk_yeast"
+    dough = A + "bowl_fill_dough"
+    bowl_layers(c, [(1, None, None, {}, False),
+                    (3, "cookie/bowl_fill_milk", None, {"y": 40, "scaleX": 0.6, "scaleY": 0.6},
+                     False),
+                    (4, fill, None, {"y": 40, "scaleX": 0.6, "scaleY": 0.6}, True),
+                    (35, fill, None, {"y": 34, "scaleX": 0.7, "scaleY": 0.7}, False),
+                    (36, fill, None, {"y": 28, "scaleX": 0.8, "scaleY": 0.8}, False),
+                    (37, dough, None, {"y": 28, "scaleX": 0.8, "scaleY": 0.8}, True),
+                    (70, dough, None, {"y": 20, "scaleX": 0.9, "scaleY": 0.9}, False),
+                    (73, dough, None, {"y": 20, "scaleX": 0.9, "scaleY": 0.9}, True),
+                    (89, dough, None, {"y": 14, "scaleX": 1.0, "scaleY": 0.95}, True),
+                    (106, dough, None, {"y": 10, "scaleX": 1.0, "scaleY": 1.0}, False)])
+    c.place("cookie/bowl_front")
+    spoon_layer(c, [(4, 34), (37, 69)])
+    s = c.script
+    for f in (1, 2, 73, 106):
+        s(f, "stop")
+    s(3, *stop_call("tweenfun"))
+    s(4, *stop_call("mixCallFun"))
+    s(35, *stop_call("tweenfun"))
+    s(36, *stop_call("tweenfun"))
+    s(37, *stop_call("mixCallFun"))
+    s(70, *stop_call("twenff"))
+    bt = Clip("brisko1.mixer3", 2)
+    bt.place("kit.hitarea", "touch")
+    bt.layer([(1, A + "hand_mixer", None, {}, False), (2, A + "hand_mixer_on", None, {}, False)])
+    bt.script(1, "stop")
+    frames_clip("brisko1.l3.item1", [(A + "milk_bottle%d" % k, {}) for k in (1, 2, 3)],
+                "shadowobj", shadow_y=60)
+    frames_clip("brisko1.l3.item2", [(A + "goods/yeast", {}), (A + "goods/yeast",
+                                                               {"alpha": 0.45})], "shadowobj")
+    frames_clip("brisko1.l3.obj", [(A + "milk_cup", {})])
+    screen_of("brisko1.level3", [("brisko1.bowl3", "bowl", BOWL3_AT[0], BOWL3_AT[1]),
+                                 ("brisko1.mixer3", "bt", MIXER3_AT[0], MIXER3_AT[1]),
+                                 ("brisko1.l3.item1", "item1", WAIT[0], BOTTLE3_PLACE[1]),
+                                 ("brisko1.l3.item2", "item2", WAIT[0], ITEM3_PLACE[1]),
+                                 ("brisko1.l3.obj", "obj", WAIT[0], -300)])
 
 
 # ---------------------------------------------------------------- step 8: the stove station
@@ -202,6 +268,7 @@ def level8():
 
 def main():
     level2()
+    level3()
     level8()
     out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "brisko1.clip.json")
     with open(out, "w", encoding="utf-8") as f:
