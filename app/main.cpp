@@ -193,6 +193,74 @@ struct ScratchFolder {
   }
 };
 
+// A headless run on the virtual clock: the script, or the autoplayer, from `rootName`.
+int runHeadless(engine::Runtime& rt, const Options& opt, const std::string& rootName) {
+  // Headless runs measure text with the same font engine as the window, so fitted texts and
+  // layouts agree with what a player sees.
+  engine::media::TextEngine textEngine(opt.assets + "/fonts");
+  engine::display::setTextLayout(&textEngine);
+  struct ResetTextLayout {
+    ~ResetTextLayout() { engine::display::setTextLayout(nullptr); }
+  } resetTextLayout;
+  engine::backend::HeadlessDriver driver(rt);
+  std::unique_ptr<engine::backend::sdl::ScreenshotWriter> shots;
+  auto shoot = [&](const std::string& name) {
+    try {
+      if (!shots)
+        shots =
+            std::make_unique<engine::backend::sdl::ScreenshotWriter>(opt.screenshots, opt.assets);
+      std::string path = shots->write(rt, name);
+      engine::log::event("screenshot", {{"name", name}, {"path", path}});
+    } catch (const std::exception& e) {
+      engine::log::event("screenshot", {{"name", name}, {"skipped", true}, {"why", e.what()}});
+    }
+  };
+  driver.setScreenshotHook(shoot);
+  auto root = rt.create(rootName);
+  if (!root) {
+    engine::log::event("error", {{"message", "nothing is called " + rootName}});
+    std::fprintf(stderr, "cooking: nothing is called %s\n", rootName.c_str());
+    return 2;
+  }
+  rt.stage().addChild(root);
+  rt.turn();
+#ifdef COOKING_WITH_AUTOPLAY
+  if (opt.autoplay > 0) {
+    rt.accelerometer().setSupported(opt.accelerometer);
+    tools::autoplay::Options playOptions;
+    if (opt.screenshotsGiven) {
+      // With --screenshots the autoplayer pictures every step as it plays, and each new thing
+      // the player is asked to do (r000_..., in the order they came).
+      playOptions.screenshot = shoot;
+      playOptions.atRest = [&shoot, shot = 0,
+                            last = std::string()](const std::string& act) mutable {
+        if (act == last || shot >= 300) return;
+        last = act;
+        char number[8];
+        std::snprintf(number, sizeof number, "r%03d_", shot++);
+        std::string name = number + act;
+        for (char& c : name)
+          if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-') c = '_';
+        shoot(name);
+      };
+    }
+    tools::autoplay::Result played = tools::autoplay::play(rt, opt.autoplay, playOptions);
+    std::fprintf(played.ok ? stdout : stderr, "cooking: autoplay: %s\n", played.reason.c_str());
+    return played.ok ? 0 : 1;
+  }
+#else
+  if (opt.autoplay > 0) {
+    std::fprintf(stderr, "cooking: this build has no autoplayer\n");
+    return 2;
+  }
+#endif
+  engine::backend::ScriptResult r = driver.runFile(opt.script);
+  if (r.error) std::fprintf(stderr, "cooking: %s\n", r.error->c_str());
+  if (r.expectationsFailed)
+    std::fprintf(stderr, "cooking: %d expectation(s) failed (see the log)\n", r.expectationsFailed);
+  return r.exitCode();
+}
+
 int run(int argc, char** argv) {
   Options opt;
   if (!parse(argc, argv, opt)) {
@@ -327,70 +395,7 @@ int run(int argc, char** argv) {
     return backend.run();
   }
 
-  // Headless runs measure text with the same font engine as the window, so fitted texts and
-  // layouts agree with what a player sees.
-  engine::media::TextEngine textEngine(opt.assets + "/fonts");
-  engine::display::setTextLayout(&textEngine);
-  struct ResetTextLayout {
-    ~ResetTextLayout() { engine::display::setTextLayout(nullptr); }
-  } resetTextLayout;
-  engine::backend::HeadlessDriver driver(rt);
-  std::unique_ptr<engine::backend::sdl::ScreenshotWriter> shots;
-  auto shoot = [&](const std::string& name) {
-    try {
-      if (!shots)
-        shots =
-            std::make_unique<engine::backend::sdl::ScreenshotWriter>(opt.screenshots, opt.assets);
-      std::string path = shots->write(rt, name);
-      engine::log::event("screenshot", {{"name", name}, {"path", path}});
-    } catch (const std::exception& e) {
-      engine::log::event("screenshot", {{"name", name}, {"skipped", true}, {"why", e.what()}});
-    }
-  };
-  driver.setScreenshotHook(shoot);
-  auto root = rt.create(rootName);
-  if (!root) {
-    engine::log::event("error", {{"message", "nothing is called " + rootName}});
-    std::fprintf(stderr, "cooking: nothing is called %s\n", rootName.c_str());
-    return 2;
-  }
-  rt.stage().addChild(root);
-  rt.turn();
-#ifdef COOKING_WITH_AUTOPLAY
-  if (opt.autoplay > 0) {
-    rt.accelerometer().setSupported(opt.accelerometer);
-    tools::autoplay::Options playOptions;
-    if (opt.screenshotsGiven) {
-      // With --screenshots the autoplayer pictures every step as it plays, and each new thing
-      // the player is asked to do (r000_..., in the order they came).
-      playOptions.screenshot = shoot;
-      playOptions.atRest = [&shoot, shot = 0,
-                            last = std::string()](const std::string& act) mutable {
-        if (act == last || shot >= 300) return;
-        last = act;
-        char number[8];
-        std::snprintf(number, sizeof number, "r%03d_", shot++);
-        std::string name = number + act;
-        for (char& c : name)
-          if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-') c = '_';
-        shoot(name);
-      };
-    }
-    tools::autoplay::Result played = tools::autoplay::play(rt, opt.autoplay, playOptions);
-    std::fprintf(played.ok ? stdout : stderr, "cooking: autoplay: %s\n", played.reason.c_str());
-    return played.ok ? 0 : 1;
-  }
-#else
-  if (opt.autoplay > 0) {
-    std::fprintf(stderr, "cooking: this build has no autoplayer\n");
-    return 2;
-  }
-#endif
-  engine::backend::ScriptResult r = driver.runFile(opt.script);
-  if (r.error) std::fprintf(stderr, "cooking: %s\n", r.error->c_str());
-  if (r.expectationsFailed)
-    std::fprintf(stderr, "cooking: %d expectation(s) failed (see the log)\n", r.expectationsFailed);
-  return r.exitCode();
+  return runHeadless(rt, opt, rootName);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ using engine::display::Frame;
 
 HoldToDrive::HoldToDrive(StepScreen& screen, std::shared_ptr<engine::display::Clip> clip,
                          DriveParams params, std::function<void()> done)
-    : screen_(screen), clip_(std::move(clip)), params_(std::move(params)), done_(std::move(done)) {}
+    : screen_(screen), clip_(clip), params_(std::move(params)), done_(std::move(done)) {}
 
 HoldToDrive::~HoldToDrive() {
   stop();
