@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Writes the second brisko recipe's clip data (brisko1.clip.json next to this file): so far the
-single drop bowl (brisko1.level2), the tap-then-hold mixer (brisko1.level3) and the stove station
-(brisko1.level8) with the pan, the knob and the dip bowl that step 9 hosts again, and the frame
-scripts the step code relies on. Run it
-after changing a layout; the output is committed.
+single drop bowl (brisko1.level2), the tap-then-hold mixer (brisko1.level3), the egg shake bowl
+(brisko1.level5) and the stove station (brisko1.level8) with the pan, the knob and the dip bowl
+that step 9 hosts again, and the frame scripts the step code relies on. Run it after changing a
+layout; the output is committed.
 
 Places are chosen so that every item stands wholly on the stage at the positions the steps give:
 the stove's burner (the pan's place) is at STOVE_AT, its knob 200 right of it and 160 lower, so
@@ -161,6 +161,60 @@ def level3():
                                  ("brisko1.l3.obj", "obj", WAIT[0], -300)])
 
 
+# ---------------------------------------------------------------- step 5: the egg shake bowl
+
+EGGBOWL_AT = (760, 430)  # `bowl1`; the egg waits at (810, 350), turned -120
+MAINBOWL_AT = (330, 450)  # `bowl`, the dough the eggs go to next
+TRAY_PLACE = (1090, 650)  # clear of the egg bowl
+EGG_STOPS = [(1, 2, 5, 17), (17, 19, 22, 34), (34, 36, 39, 51), (51, 53, 56, 71)]
+
+
+def level5():
+    c = Clip("brisko1.eggbowl", 71)
+    yolks = [(1, None, None, {}, False)]
+    bowl_layers(c, yolks)
+    # each egg: cracked over the rim at its stop frame, halves parting, the yolk falling in
+    for n, (_rest, stop, sound, done) in enumerate(EGG_STOPS):
+        c.layer([(1, None, None, {}, False),
+                 (stop, "cookie/egg_cracked", None, {"x": 40, "y": -90, "rotation": -30,
+                                                     "scaleX": 0.8, "scaleY": 0.8}, False),
+                 (stop + 2, None, None, {}, False)])
+        c.layer([(1, None, None, {}, False),
+                 (stop + 2, "cookie/egg_half_top", None,
+                  {"x": 40, "y": -100, "scaleX": 0.8, "scaleY": 0.8}, True),
+                 (stop + 10, "cookie/egg_half_top", None,
+                  {"x": -40, "y": -180, "rotation": -50, "alpha": 0}, False),
+                 (stop + 11, None, None, {}, False)])
+        c.layer([(1, None, None, {}, False),
+                 (stop + 2, "cookie/egg_half_bottom", None,
+                  {"x": 40, "y": -86, "scaleX": 0.8, "scaleY": 0.8}, True),
+                 (stop + 10, "cookie/egg_half_bottom", None,
+                  {"x": 120, "y": -170, "rotation": 50, "alpha": 0}, False),
+                 (stop + 11, None, None, {}, False)])
+        c.layer([(1, None, None, {}, False),
+                 (sound, "cookie/egg_yolk", None,
+                  {"x": 40, "y": -70, "scaleX": 0.5, "scaleY": 0.5}, True),
+                 (done, "cookie/egg_yolk", None,
+                  {"x": -60 + 40 * n, "y": 20, "scaleX": 0.8, "scaleY": 0.8}, False)])
+        c.script(stop, "stop")
+        c.script(sound, snd("egg"))
+        c.script(done, *stop_call("tweenfun"))
+    c.place("cookie/bowl_front")
+    c.script(1, "stop")
+    main = Clip("brisko1.bowl5", 1)
+    main.place("cookie/bowl_back")
+    main.place(A + "bowl_fill_milk_yeast", y=20, scaleX=0.9, scaleY=0.9)
+    main.place("cookie/bowl_front")
+    main.script(1, "stop")
+    frames_clip("brisko1.l5.item1", [(A + "egg_tray%d" % k, {}) for k in range(1, 6)],
+                scale=1.0)
+    frames_clip("brisko1.l5.obj", [("cookie/egg", {})])
+    screen_of("brisko1.level5", [("brisko1.bowl5", "bowl", MAINBOWL_AT[0], MAINBOWL_AT[1]),
+                                 ("brisko1.eggbowl", "bowl1", EGGBOWL_AT[0], EGGBOWL_AT[1]),
+                                 ("brisko1.l5.item1", "item1", WAIT[0], TRAY_PLACE[1]),
+                                 ("brisko1.l5.obj", "obj", WAIT[0], -300)])
+
+
 # ---------------------------------------------------------------- step 8: the stove station
 
 STOVE_AT = (520, 440)
@@ -269,6 +323,7 @@ def level8():
 def main():
     level2()
     level3()
+    level5()
     level8()
     out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "brisko1.clip.json")
     with open(out, "w", encoding="utf-8") as f:
