@@ -12,7 +12,7 @@ stage."""
 from artkit import (SW, Doc, blob, circle, col, ee, el, ellipse, embed, fmt, g, highlight, line,
                     poly, star_points,
                     path, rect, shadow, stroke_path)
-from parts import braid, button_disc
+from parts import braid, button_disc, mix
 
 P = "brisko1/"
 
@@ -23,6 +23,32 @@ def centred(w, h):
 
 def floor(d, rx=46, y=52):
     return shadow(d, 0, y, rx, 9)
+
+
+# ---- shop --------------------------------------------------------------------------------------
+
+SHELF_X0, SHELF_X1 = 340, 1276
+SHELF_BOARDS = [208, 308, 408, 508, 608, 708]  # under the rows of goods at y 170 to 670
+
+
+def shop():
+    # the shop of 51 goods: a lemon wall, a shelf unit with six boards right of the list and
+    # the basket; goods (scale 0.72) stand on each board 38 above it
+    d = Doc(0, 0, 1280, 768)
+    d.add(el("rect", x=0, y=0, width=1280, height=768,
+             fill="url(#%s)" % d.grad("lemon", stops=[(0, col("lemon", "light")),
+                                                       (1, col("lemon"))])))
+    for x in range(0, 1280, 80):
+        d.add(el("rect", x=x, y=0, width=40, height=768, fill="#FFFFFF", opacity=0.35))
+    d.add(rect(d, SHELF_X0, 104, SHELF_X1 - SHELF_X0, 640, 24, "leaf"))
+    d.add(el("rect", x=SHELF_X0 + 16, y=118, width=SHELF_X1 - SHELF_X0 - 32, height=612, rx=12,
+             fill=mix(col("leaf", "light"), "#FFFFFF", 0.7), stroke=col("leaf", "dark"),
+             stroke_width=3))
+    for y in SHELF_BOARDS:
+        d.add(rect(d, SHELF_X0 + 6, y, SHELF_X1 - SHELF_X0 - 12, 16, 7, "wood"))
+    d.add(el("rect", x=0, y=744, width=1280, height=24, fill=col("peach"),
+             stroke=col("peach", "dark"), stroke_width=SW))
+    d.save(P + "shop_bg")
 
 
 # ---- the braid ---------------------------------------------------------------------------------
@@ -371,6 +397,7 @@ def decorate():
 
 
 def build():
+    shop()
     braids()
     stove()
     pan()

@@ -273,6 +273,9 @@ for _k, (_kind, _opts) in enumerate(CAKE1_DECO, 1):
             "option button `c%d` of `panel1` frame %d: %s %s" % (_m, _k, _what, _kind))
 
 DESC.update({
+    "brisko1/shop_bg": "second brisko shop (`store` frame 1): lemon wall, a green shelf unit x "
+                       "340-1276 with six boards at y 208 to 708 (goods at scale 0.72 at y 170 "
+                       "to 670, nine a row, 100 apart from x 420)",
     "brisko1/braid_raw": "the plaited dough, raw (second brisko), centred; 260 x 130",
     "brisko1/braid_brushed": "the raw braid brushed shiny",
     "brisko1/braid_golden": "the braid fried golden (in the pan, on the plate `bowl2` frame 2)",

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes the second brisko recipe's clip data (brisko1.clip.json next to this file): so far the
-single drop bowl (brisko1.level2), the tap-then-hold mixer (brisko1.level3), the egg shake bowl
-(brisko1.level5) and the stove station (brisko1.level8) with the pan, the knob and the dip bowl
-that step 9 hosts again, and the frame scripts the step code relies on. Run it after changing a
+shop (brisko1.level1), the single drop bowl (brisko1.level2), the tap-then-hold mixer
+(brisko1.level3), the egg shake bowl (brisko1.level5) and the stove station (brisko1.level8)
+with the pan, the knob and the dip bowl that step 9 hosts again, and the frame scripts the step
+code relies on. Run it after changing a
 layout; the output is committed.
 
 Places are chosen so that every item stands wholly on the stage at the positions the steps give:
@@ -66,6 +67,74 @@ def bowl_layers(c, fills):
     c.place("cookie/bowl_back")
     c.layer(fills)
     return c
+
+
+# ---------------------------------------------------------------- step 1: list shopping
+
+# The list entries: (good, first shelf item, last shelf item); item 51 is on no list.
+ENTRIES = [(G + "flour", 1, 6), (G + "milk", 7, 13), (G + "eggs", 14, 21),
+           (G + "sugar", 22, 25), (G + "butter", 26, 32), (A + "goods/yeast", 33, 42),
+           (A + "goods/raisins", 43, 50)]
+STRAY = G + "broccoli"
+STORE_AT = (640, 384)  # the shelf clip's origin; its goods and basket are placed relative to it
+SHELF_COLS = [420 + 100 * i for i in range(9)]  # touch pads 100 apart, right of the basket
+SHELF_ROWS = [170 + 100 * i for i in range(6)]  # on the boards of brisko1/shop_bg
+LIST_AT = (150, 250)
+ENTRY_Y = [-150, -50, 50, 150]
+BASKET_WAIT = (-900, 200)  # in the shelf clip, off the stage's left edge; it slides to (-465, 200)
+
+
+def good_of(n):
+    for good, first, last in ENTRIES:
+        if first <= n <= last:
+            return good
+    return STRAY
+
+
+def level1():
+    for good in sorted({g for g, _, _ in ENTRIES} | {STRAY}):
+        c = Clip("brisko1.shelf." + good.split("/")[-1], 1)
+        c.place("kit.hitarea", "touch")
+        c.place(good, scaleX=0.72, scaleY=0.72)
+        c.script(1, "stop")
+    # one entry clip: frame k shows entry k's good in `it`; the tick `ti` keeps its alpha
+    e = Clip("brisko1.entry", len(ENTRIES))
+    e.layer([(k, good, "it", {"x": -40, "scaleX": 0.7, "scaleY": 0.7}, False)
+             for k, (good, _, _) in enumerate(ENTRIES, 1)])
+    e.place("cake1.tick", "ti", x=60, y=10, alpha=0)
+    e.script(1, "stop")
+    panel = Clip("brisko1.panel", 2)
+    panel.place("cake1/list_board", scaleX=0.9, scaleY=0.9)
+    for slot in range(4):
+        panel.place("brisko1.entry", "panel%d" % (slot + 1), last=1 if slot == 3 else None,
+                    x=0, y=ENTRY_Y[slot])
+    panel.script(1, "stop")
+    basket = Clip("brisko1.bucket", 1)
+    basket.place("cookie/basket_back")
+    for k, (good, _, _) in enumerate(ENTRIES, 1):
+        basket.place(good, "item%d" % k, x=-10 + (k - 1) * 26, y=-30 - 14 * (k % 2),
+                     scaleX=0.55, scaleY=0.55)
+    basket.place("cookie/basket_front")
+    basket.script(1, "stop")
+    store = Clip("brisko1.store", 1)
+    store.place(A + "shop_bg", x=-STORE_AT[0], y=-STORE_AT[1])
+    n = 1
+    for y in SHELF_ROWS:
+        for x in SHELF_COLS:
+            if n > 51:
+                break
+            store.place("brisko1.shelf." + good_of(n).split("/")[-1], "it%d" % n,
+                        x=x - STORE_AT[0], y=y - STORE_AT[1])
+            n += 1
+    store.place("brisko1.bucket", "bucket", x=BASKET_WAIT[0], y=BASKET_WAIT[1])
+    store.script(1, "stop")
+    screen = Clip("brisko1.level1", 1)
+    screen.place("brisko1.store", "store", x=STORE_AT[0], y=STORE_AT[1])
+    screen.place("brisko1.panel", "panel", x=LIST_AT[0], y=LIST_AT[1])
+    screen.place("cake1.badge_yes", "yes_mc", x=660, y=-315)
+    screen.place("cake1.badge_wrong", "wrong_mc", x=1652, y=262)
+    screen.place("kit.blocker", "stop_mc")
+    screen.script(1, "stop")
 
 
 # ---------------------------------------------------------------- step 2: the single drop
@@ -321,6 +390,7 @@ def level8():
 
 
 def main():
+    level1()
     level2()
     level3()
     level5()
