@@ -19,6 +19,8 @@ uint64_t mix(uint64_t hash, const void* data, size_t size) {
 
 template <class T>
 uint64_t mixValue(uint64_t hash, const T& value) {
+  // A pointer (a texture) is hashed by its value, which is its identity.
+  // NOLINTNEXTLINE(bugprone-sizeof-expression)
   return mix(hash, &value, sizeof value);
 }
 
