@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Writes the second brisko recipe's clip data (brisko1.clip.json next to this file): so far the
 shop (brisko1.level1), the single drop bowl (brisko1.level2), the tap-then-hold mixer
-(brisko1.level3), the egg shake bowl (brisko1.level5) and the stove station (brisko1.level8)
-with the pan, the knob and the dip bowl that step 9 hosts again, and the frame scripts the step
-code relies on. Run it after changing a
+(brisko1.level3), the egg shake bowl (brisko1.level5), the stove station (brisko1.level8) with
+the pan, the knob and the dip bowl that step 9 hosts again, and the decorate-and-serve step
+(brisko1.level11), with the frame scripts the step code relies on. Run it after changing a
 layout; the output is committed.
 
 Places are chosen so that every item stands wholly on the stage at the positions the steps give:
@@ -389,12 +389,96 @@ def level8():
     c.script(1, "stop")
 
 
+# ---------------------------------------------------------------- step 11: decorate and serve
+
+PLATE11_AT = (660, 480)
+PLATE11_SCALE = 1.5
+LAYER_FRAMES = 6  # frames 1 to 4 the options, 5 and 6 blank (`c2`, `c5`, `c6` start on 6)
+
+
+def spots(n, cols, y0, dy, x0=-84):
+    """n places over the braid, in rows of `cols`, every other row shifted half a step."""
+    step = -2 * x0 / (cols - 1)
+    out = []
+    for i in range(n):
+        row, col = divmod(i, cols)
+        out.append((round(x0 + col * step + (step / 2 if row % 2 else 0) * (1 if col < cols - 1
+                                                                            else -1)),
+                    y0 + row * dy))
+    return out
+
+
+def level11():
+    for k in range(1, 7):
+        layer = Clip("brisko1.layer%d" % k, LAYER_FRAMES)
+        layer.layer([(m, A + "deco/piece%d_%d" % (k, m), None, {}, False) for m in range(1, 5)]
+                    + [(5, None, None, {}, False)])
+        layer.script(1, "stop")
+        drag = Clip("brisko1.desup2%d" % k, 1)
+        drag.place("brisko1.layer%d" % k, "c", scaleX=PLATE11_SCALE, scaleY=PLATE11_SCALE)
+        drag.script(1, "stop")
+    food = Clip("brisko1.food", 1)
+    food.place(A + "braid_golden")
+    food.place("brisko1.layer2", "c2")
+    names = {1: ["p%d" % i for i in range(11, 31)], 3: ["c3%d" % i for i in range(1, 7)],
+             4: ["c4%d" % i for i in range(1, 19)]}
+    places = {1: spots(20, 10, -24, 20), 3: spots(6, 6, -4, 0, -80), 4: spots(18, 9, -14, 26)}
+    for k in (4, 3, 1):
+        for name, (x, y) in zip(names[k], places[k]):
+            food.place("brisko1.layer%d" % k, name, x=x, y=y)
+    food.place("brisko1.layer5", "c5")
+    food.place("brisko1.layer6", "c6", y=-10)
+    food.script(1, "stop")
+    plate = Clip("brisko1.plate11", 1)
+    plate.place(A + "deco/plate")
+    plate.place("brisko1.food", "ice1", y=-14)
+    plate.script(1, "stop")
+    cats = Clip("brisko1.deco_cat", 1)
+    cats.place("cake1/deco/panel_cat")
+    for k in range(1, 7):
+        c = Clip("brisko1.cat%d" % k, 1)
+        c.place(A + "deco/cat%d" % k)
+        c.script(1, "stop")
+        cats.place("brisko1.cat%d" % k, "c%d" % k, y=-275 + 110 * (k - 1))
+    cats.script(1, "stop")
+    opts = Clip("brisko1.deco_opt", 7)
+    opts.place(A + "deco/panel_opt")
+    for k in range(1, 7):
+        for m in range(1, 5):
+            o = Clip("brisko1.opt%d_%d" % (k, m), 1)
+            o.place(A + "deco/opt%d_%d" % (k, m))
+            o.script(1, "stop")
+            opts.place("brisko1.opt%d_%d" % (k, m), "c%d" % m, first=k, last=k,
+                       x=-195 + 130 * (m - 1))
+    opts.script(1, "stop")
+    for name, symbol in (("done_bt", "cookie/done_btn"), ("more_btn2", "shell/more_btn"),
+                         ("again_btn", "cookie/again_btn")):
+        c = Clip("brisko1." + name, 1)
+        c.place(symbol)
+        c.script(1, "stop")
+    screen = Clip("brisko1.level11", 1)
+    screen.place("brisko1.plate11", "plate", x=PLATE11_AT[0], y=PLATE11_AT[1],
+                 scaleX=PLATE11_SCALE, scaleY=PLATE11_SCALE)
+    screen.place("brisko1.deco_cat", "panel", x=-200, y=380)
+    screen.place("brisko1.deco_opt", "panel1", x=541, y=-150)
+    # Done is armed from the start and stands at its place; the end screen's buttons and the
+    # placeholder clip wait off the stage
+    screen.place("brisko1.done_bt", "done_bt", x=1139, y=660)
+    screen.place("brisko1.more_btn2", "more_btn2", x=109, y=900)
+    screen.place("brisko1.again_btn", "again_btn", x=1148, y=900)
+    screen.place("Zenlark", "zenlarkMc", x=35, y=-400)
+    screen.place("kit.hand", "hand_mc", x=640, y=-300)
+    screen.place("kit.blocker", "stop_mc")
+    screen.script(1, "stop")
+
+
 def main():
     level1()
     level2()
     level3()
     level5()
     level8()
+    level11()
     out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "brisko1.clip.json")
     with open(out, "w", encoding="utf-8") as f:
         json.dump({"clips": {n: c.data() for n, c in sorted(CLIPS.items())}}, f, indent=1)
