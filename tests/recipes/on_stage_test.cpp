@@ -246,7 +246,8 @@ INSTANTIATE_TEST_SUITE_P(
                                     "the curtain of the change of step is "
                                     "still rising when the cutting board "
                                     "offers its knife, 10 ms after it is "
-                                    "built"}}}),
+                                    "built"}},
+                                  std::vector<Allowed>{}}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

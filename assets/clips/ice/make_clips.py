@@ -43,6 +43,9 @@ def item_clip(name, symbol, shadow, frames=2, shadow_y=58, extra=None):
     c = Clip(name, frames)
     if shadow:
         c.place("kit.shadow", shadow, y=shadow_y)
+    if symbol.startswith(G):
+        # a touch pad of 100 x 110 drawn by nothing: the juice and vanilla bottles are narrow
+        c.place("kit.hitarea", x=0, y=-4, scaleX=1.0, scaleY=1.1)
     keys = {1: (symbol, {}), 2: (symbol, {"alpha": 0.45, "rotation": -8})}
     keys.update(extra or {})
     c.layer([(f, sym, None, state, False) for f, (sym, state) in sorted(keys.items())])
