@@ -118,6 +118,8 @@ OVERLAYS = {
 # the gestures at the top right, clear of the bowl, of the item tipped over it and of the egg on
 # its rim; the bites at the bottom left, beside the food on its plate.
 DIS_AT = {f: (1010, 272, 0.72) for f in range(1, 6)}
+# the ice's hold card a little lower, so that its hand does not point at the plates on the shelf
+DIS_AT[3] = (1010, 350, 0.72)
 DIS_AT[6] = DIS_AT[7] = (200, 520, 0.7)
 for overlay, frames in OVERLAYS.items():
     c = clip(f"shell.{overlay}", len(frames))
