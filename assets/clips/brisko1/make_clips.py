@@ -1,10 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the second brisko recipe's clip data (brisko1.clip.json next to this file): so far the
-shop (brisko1.level1), the single drop bowl (brisko1.level2), the tap-then-hold mixer
-(brisko1.level3), the egg shake bowl (brisko1.level5), the stove station (brisko1.level8) with
-the pan, the knob and the dip bowl that step 9 hosts again, and the decorate-and-serve step
-(brisko1.level11), with the frame scripts the step code relies on. Run it after changing a
-layout; the output is committed.
+"""Writes the second brisko recipe's clip data (brisko1.clip.json next to this file): the step
+screens brisko1.level1 to brisko1.level11 with their timelines (the shop and its list, the
+bowls, the egg bowl, the stove with its knob and pan, the dip bowl that steps 8 and 9 host, the
+plate with its decoration layers) and the frame scripts the step code relies on. Run it after
+changing a layout; the output is committed.
 
 Places are chosen so that every item stands wholly on the stage at the positions the steps give:
 the stove's burner (the pan's place) is at STOVE_AT, its knob 200 right of it and 160 lower, so
@@ -53,8 +52,8 @@ def frames_clip(name, frames, shadow=None, scale=1.0, shadow_y=58):
 
 def screen_of(name, children):
     c = Clip(name, 1)
-    for symbol, inst, x, y in children:
-        c.place(symbol, inst, x=x, y=y)
+    for symbol, inst, x, y, *state in children:
+        c.place(symbol, inst, x=x, y=y, **(state[0] if state else {}))
     c.place("kit.hand", "hand_mc", x=640, y=-300)
     c.place("kit.blocker", "stop_mc")
     c.script(1, "stop")
@@ -284,6 +283,119 @@ def level5():
                                  ("brisko1.l5.obj", "obj", WAIT[0], -300)])
 
 
+# ---------------------------------------------------------------- steps 4, 6, 7, 9, 10: bowls
+
+
+def table_bowl(name, frames, fills, scripts, mixes=()):
+    """A bowl timeline from a table: fills [(frame, symbol or None, y, scale, tween)], scripts
+    {frame: commands}; the spoon swings through each (first, last) of mixes."""
+    c = Clip(name, frames)
+    bowl_layers(c, [(f, sym, None, {"y": y, "scaleX": k, "scaleY": k}, t) if sym else
+                    (f, None, None, {}, False) for f, sym, y, k, t in fills])
+    c.place("cookie/bowl_front")
+    if mixes:
+        spoon_layer(c, mixes)
+    for f, commands in scripts.items():
+        c.script(f, *commands)
+    return c
+
+
+def used(symbol):
+    return [(symbol, {}), (symbol, {"alpha": 0.45})]
+
+
+def items_of(step, goods):
+    names = []
+    for n, frames in enumerate(goods, 1):
+        names.append(frames_clip("brisko1.l%d.item%d" % (step, n), frames, "shadowobj").name)
+    return names
+
+
+def bowl_screen(step, bowl_at, items, extra=(), at_play=None):
+    """The step screen: the bowl, extra children, and the items waiting off the stage (or at
+    at_play, {item number: place}, where a step starts with an item in its place)."""
+    at_play = at_play or {}
+    children = [("brisko1.bowl%d" % step, "bowl", bowl_at[0], bowl_at[1])] + list(extra)
+    children += [(n, "item%d" % k) + at_play.get(k, WAIT) for k, n in enumerate(items, 1)]
+    screen_of("brisko1.level%d" % step, children)
+
+
+def level4():
+    sugar, oil = "cookie/bowl_fill_sugar", A + "bowl_fill_butter"
+    table_bowl("brisko1.bowl4", 49,
+               [(1, None, 0, 0, False), (2, sugar, 40, 0.6, False), (10, oil, 40, 0.6, True),
+                (49, oil, 30, 0.8, False)],
+               {1: ["stop"], 2: stop_call("tweenfun"), 49: stop_call("tweenfun")})
+    items = items_of(4, [used(G + "sugar"), [(A + "oil_bottle1", {}), (A + "oil_bottle2", {})]])
+    bowl_screen(4, (480, 420), items)
+
+
+def level6():
+    milk, dough = "cookie/bowl_fill_milk", A + "bowl_fill_dough"
+    table_bowl("brisko1.bowl6", 146,
+               [(1, None, 0, 0, False), (10, milk, 50, 0.5, True), (40, milk, 40, 0.65, False),
+                (50, A + "bowl_fill_milk_yeast", 40, 0.65, True),
+                (105, A + "bowl_fill_milk_yeast", 30, 0.8, False),
+                (108, dough, 30, 0.8, True), (146, dough, 20, 0.9, False)],
+               {1: ["stop"], 8: [snd("oilPouring")], 40: stop_call("tweenfun"),
+                48: [snd("oilPouring")], 75: stop_call("tweenfun"), 105: stop_call("tweenfun"),
+                107: stop_call("mixCallFun"), 146: stop_call("tweenfun")}, [(108, 145)])
+    items = items_of(6, [used(G + "milk"), used(G + "water"),
+                         [(A + "vanilla_bottle1", {}), (A + "vanilla_bottle2", {})],
+                         used(G + "butter")])
+    bowl_screen(6, (480, 420), items)
+
+
+def level7():
+    flour, dough = "cookie/bowl_fill_flour", A + "bowl_fill_dough"
+    table_bowl("brisko1.bowl7", 241,
+               [(1, None, 0, 0, False), (10, flour, 50, 0.5, True), (70, flour, 40, 0.7, False),
+                (131, dough, 40, 0.7, True), (160, dough, 30, 0.8, False),
+                (202, A + "bowl_fill_dough_raisins", 30, 0.8, True),
+                (241, A + "bowl_fill_dough_raisins", 20, 0.95, False)],
+               {1: ["stop"], 8: [snd("powder2")], 40: stop_call("tweenfun"),
+                48: [snd("powder2")], 70: stop_call("tweenfun"), 75: ["stop"], 81: [snd("powder")],
+                89: ["stop"], 98: [snd("powder")], 109: ["stop"], 116: [snd("powder")],
+                130: stop_call("tweenfun"), 131: stop_call("mixCallFun"),
+                160: stop_call("tweenfun"), 167: [snd("oilPouring")], 201: stop_call("tweenfun"),
+                202: stop_call("mixCallFun"), 241: stop_call("tweenfun")},
+               [(132, 159), (203, 240)])
+    items = items_of(7, [used(G + "flour"), used(G + "sugar"), used(A + "shaker"),
+                         used(G + "butter"), used(G + "oil"), used(A + "goods/raisins")])
+    bowl_screen(7, (380, 400), items)  # left of the item places (720 to 1115)
+
+
+def level9():
+    glaze = A + "bowl_fill_glaze"
+    table_bowl("brisko1.bowl9", 26,
+               [(1, None, 0, 0, False), (2, "cookie/bowl_fill_sugar", 40, 0.6, True),
+                (25, glaze, 36, 0.7, False), (26, glaze, 30, 0.8, False)],
+               {1: ["stop"], 2: stop_call("mixCallFun"), 25: stop_call("tweenfun"),
+                26: stop_call("tweenfun")}, [(3, 24)])
+    items = items_of(9, [[(A + "brush", {}), (A + "brush_wet", {})], used(G + "sugar")])
+    frames_clip("brisko1.l9.obj", [(G + "sugar", {"scaleX": 0.6, "scaleY": 0.6})] * 2)
+    # the side bowl and item1 stand at their play places from the build
+    bowl_screen(9, (420, 420), items,
+                [("brisko1.dipbowl", "bowl1", 1060, 420, {"scaleX": 0.5, "scaleY": 0.5}),
+                 ("brisko1.l9.obj", "obj", -300, 0)], {1: (860, 630)})
+
+
+def level10():
+    dough = A + "bowl_fill_dough"
+    table_bowl("brisko1.bowl10", 62,
+               [(1, None, 0, 0, False), (2, A + "bowl_fill_butter", 40, 0.6, True),
+                (19, A + "bowl_fill_butter", 36, 0.7, False), (20, dough, 32, 0.75, False),
+                (21, dough, 28, 0.8, True), (62, A + "bowl_fill_dough_raisins", 20, 0.9, False)],
+               {1: ["stop"], 2: stop_call("mixCallFun"), 19: stop_call("tweenfun"),
+                20: stop_call("tweenfun"), 21: stop_call("tweenfun"), 62: stop_call("tweenfun")},
+               [(3, 18)])
+    items = items_of(10, [used(G + "butter"),
+                          [(A + "milk_bottle%d" % k, {}) for k in (1, 2, 3)],
+                          used(A + "goods/raisins")])
+    frames_clip("brisko1.l10.obj", [(A + "milk_cup", {})])
+    bowl_screen(10, (440, 420), items, [("brisko1.l10.obj", "obj", -300, 0)])
+
+
 # ---------------------------------------------------------------- step 8: the stove station
 
 STOVE_AT = (520, 440)
@@ -476,8 +588,13 @@ def main():
     level1()
     level2()
     level3()
+    level4()
     level5()
+    level6()
+    level7()
     level8()
+    level9()
+    level10()
     level11()
     out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "brisko1.clip.json")
     with open(out, "w", encoding="utf-8") as f:
