@@ -155,8 +155,39 @@ void Station::arm(const std::shared_ptr<Clip>& it) {
 }
 
 void Station::disarm(const std::shared_ptr<Clip>& it) {
+  if (breathing_.lock() == it) stopBreathing();
   removeGlow(*it);
   it->removeEventListener(ev::MOUSE_DOWN, this, &Station::itemfun1);
+}
+
+void Station::breathe(const std::shared_ptr<Clip>& it) {
+  stopBreathing();
+  breathing_ = it;
+  breathScaleX_ = it->scaleX();
+  breathScaleY_ = it->scaleY();
+  breatheTo(true);
+}
+
+void Station::breatheTo(bool swollen) {
+  // Only ever larger than at rest, so that nothing gets smaller than a finger needs.
+  constexpr double kSwell = 1.04, kHalfBreathSeconds = 0.9;
+  auto item = breathing_.lock();
+  if (!item) return;
+  const double k = swollen ? kSwell : 1.0;
+  breathTween_ = tween(
+      item, kHalfBreathSeconds,
+      {{Prop::ScaleX, breathScaleX_ * k}, {Prop::ScaleY, breathScaleY_ * k}},
+      [this, swollen] { breatheTo(!swollen); }, engine::time::ease::quadInOut);
+}
+
+void Station::stopBreathing() {
+  auto item = breathing_.lock();
+  breathing_.reset();
+  if (breathTween_) engine::Runtime::current().tweens().cancel(breathTween_);
+  breathTween_ = 0;
+  if (!item) return;
+  item->setScaleX(breathScaleX_);
+  item->setScaleY(breathScaleY_);
 }
 
 void Station::scheduleHandOver() {
@@ -219,6 +250,7 @@ void Station::startfun() {
              ? spotAt(spec.hint, nxtVar)
              : Point{it->x() + params_.itemHintOffset.x, it->y() + params_.itemHintOffset.y});
   arm(it);
+  breathe(it);
   engine::log::event("station", {{"op", "offer"}, {"item", nxtVar}});
 }
 
@@ -228,6 +260,7 @@ void Station::itemfun1(ev::Event& e) {
   auto* target = e.currentTarget<Clip>();
   if (!target) return;
   auto it = std::static_pointer_cast<Clip>(target->shared_from_this());
+  stopBreathing();
   posX = it->x();
   posY = it->y();
   str = engine::display::instanceNumber(it->name(), "item");

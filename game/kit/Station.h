@@ -198,6 +198,10 @@ class Station : public StepScreen {
   void overlayHide();
   void arm(const std::shared_ptr<engine::display::Clip>& it);
   void disarm(const std::shared_ptr<engine::display::Clip>& it);
+  /// The offered item swells a little and back, slowly, until it is pressed or disarmed.
+  void breathe(const std::shared_ptr<engine::display::Clip>& it);
+  void breatheTo(bool swollen);
+  void stopBreathing();
   /// Starts the hand-over timer once; later calls do nothing.
   void scheduleHandOver();
   /// Listens for readings (or, where the device can give none, for a tap on the stage).
@@ -221,6 +225,9 @@ class Station : public StepScreen {
 
   StationParams params_;
   engine::time::TweenId turnTween_ = 0;
+  std::weak_ptr<engine::display::Clip> breathing_;  ///< the offered item while it breathes
+  double breathScaleX_ = 1, breathScaleY_ = 1;      ///< its scale before it began
+  engine::time::TweenId breathTween_ = 0;
   engine::events::Connection mixDown_, mixUp_, mixTick_, mixDeactivate_, gestureTap_, gestureAcc_;
   int mixEnd_ = 0;  ///< where the current mixing pass ends
 };
