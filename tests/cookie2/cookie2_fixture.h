@@ -13,25 +13,18 @@
 #include "game/cookie/level7.h"
 #include "game/kit/Station.h"
 #include "game/promotion/construct/zenlark_placeholder.h"
-#include "tests/shell/shell_fixture.h"
+#include "tests/recipes/step_fixture.h"
 
 namespace cookie2_test {
 
 using engine::display::Container;
 using engine::display::DisplayObject;
 
-class Cookie2Fixture : public shell_test::ShellFixture {
+class Cookie2Fixture : public recipe_test::StepFixture {
  protected:
   void SetUp() override {
-    ShellFixture::SetUp();
-    for (const char* id : {"OvenOpen", "OvenClose", "objectPut", "cut", "Zen"}) {
-      std::ofstream(dir / "sounds" / (std::string(id) + ".ogg")) << "x";
-    }
-    // The sound library lists its folder when made: make it again with the added sounds.
-    auto backend = std::make_unique<engine::media::RecordingSoundBackend>();
-    recorder = backend.get();
-    sound = std::make_unique<engine::media::SoundSystem>(
-        engine::media::SoundLibrary(dir / "sounds"), std::move(backend));
+    StepFixture::SetUp();
+    useSounds({"OvenOpen", "OvenClose", "objectPut", "cut", "Zen"});
     const std::string clips = std::string(COOKING_ASSET_DIR) + "/clips/cookie/";
     for (const char* file : {"level5.clip.json", "level6.clip.json", "level7.clip.json"}) {
       for (const auto& e : rt.clips().loadFile(clips + file)) ADD_FAILURE() << e;
@@ -58,7 +51,7 @@ class Cookie2Fixture : public shell_test::ShellFixture {
 
   template <class T>
   std::shared_ptr<T> step() const {
-    return std::dynamic_pointer_cast<T>(root->bgClip());
+    return stepAs<T>();
   }
 
   /// The stage centre of an object's bounds.

@@ -1,17 +1,10 @@
-// The ice steps in the real shell on the virtual clock: the shell's headless fixture with the ice
-// clips and classes, and helpers that play a step the way a child would.
+// The ice steps in the real shell on the virtual clock: the shared step fixture with the ice
+// clips, classes and sounds.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <fstream>
-#include <functional>
-#include <optional>
-#include <string>
-
-#include "../shell/shell_fixture.h"
-#include "engine/display/stage.h"
+#include "../recipes/step_fixture.h"
 #include "game/ice/ice.h"
 
 namespace ice_test {
@@ -19,93 +12,24 @@ namespace ice_test {
 using engine::display::Clip;
 using engine::display::DisplayObject;
 
-class IceFixture : public shell_test::ShellFixture {
+class IceFixture : public recipe_test::StepFixture {
  protected:
   void SetUp() override {
-    ShellFixture::SetUp();
-    const std::string assets = COOKING_ASSET_DIR;
-    for (const char* dir : {"/clips/cookie", "/clips/ice"})
-      for (const auto& e : rt.clips().loadDirectory(assets + dir)) ADD_FAILURE() << e;
+    StepFixture::SetUp();
+    loadClips({"cookie", "ice"});
     registerStubs();
     game::ice::registerClasses(rt.classes());
-    for (const char* id : {"powder", "powder2", "Milk", "mixer", "click", "noobj", "yesobj", "beep",
-                           "cut", "cut1", "fireworks", "OvenOpen", "OvenClose"})
-      std::ofstream(dir / "sounds" / (std::string(id) + ".ogg")) << "x";
-    auto backend = std::make_unique<engine::media::RecordingSoundBackend>();
-    recorder = backend.get();
-    sound = std::make_unique<engine::media::SoundSystem>(
-        engine::media::SoundLibrary(dir / "sounds"), std::move(backend));
+    useSounds({"powder", "powder2", "Milk", "mixer", "click", "noobj", "yesobj", "beep", "cut",
+               "cut1", "fireworks", "OvenOpen", "OvenClose"});
     rt.accelerometer().setSupported(true);
   }
 
   /// From the title to ice step `n`, built by the shell's own change of step.
-  void toLevel(int n) {
-    start();
-    toTitle();
-    root->playGameEvt();
-    root->modefun(2);
-    advance(1);
-    ASSERT_TRUE(root->bgClip()) << "step 1 is not built";
-    if (n > 1) {
-      root->lev = n - 1;
-      root->removefun4();
-      advance(2000);
-    }
-    ASSERT_TRUE(root->bgClip()) << "step " << n << " is not built";
-    ASSERT_EQ(root->lev, n);
-    handOversBefore = handOvers();
-  }
+  void toLevel(int n) { enterStep(2, n); }
 
   template <class T>
   std::shared_ptr<T> step() const {
-    return std::dynamic_pointer_cast<T>(root->bgClip());
-  }
-  std::shared_ptr<Clip> child(const std::string& name) const {
-    auto s = std::dynamic_pointer_cast<Clip>(root->bgClip());
-    return s ? s->childAs<Clip>(name) : nullptr;
-  }
-  static std::pair<double, double> centre(const DisplayObject& o) {
-    auto b = o.getBounds(nullptr);
-    return {b.x + b.width / 2, b.y + b.height / 2};
-  }
-  /// Runs the clock in 10 ms steps until `done` holds; false after `maxMs`.
-  bool until(const std::function<bool()>& done, double maxMs = 15000) {
-    for (double t = 0; t < maxMs; t += 10) {
-      if (done()) return true;
-      advance(10);
-    }
-    return done();
-  }
-  void tapAt(double x, double y) {
-    rt.pointerDown(x, y);
-    rt.pointerUp(x, y);
-    rt.turn();
-  }
-  /// Stage bounds of what a finger sees of `o`: its hidden children and a hint hand inside it
-  /// (the basket's) left out.
-  static std::optional<engine::display::Rect> pressable(const DisplayObject& o) {
-    const auto* c = dynamic_cast<const engine::display::Container*>(&o);
-    if (!c || c->children().empty()) return o.getBounds(nullptr);
-    std::optional<engine::display::Rect> all;
-    for (const auto& child : c->children()) {
-      if (!child->visible() || child->name() == "hand_mc") continue;
-      auto b = pressable(*child);
-      if (!b) continue;
-      if (!all) {
-        all = b;
-        continue;
-      }
-      const double x0 = std::min(all->x, b->x), y0 = std::min(all->y, b->y);
-      const double x1 = std::max(all->x + all->width, b->x + b->width);
-      const double y1 = std::max(all->y + all->height, b->y + b->height);
-      all = engine::display::Rect{x0, y0, x1 - x0, y1 - y0};
-    }
-    return all;
-  }
-  /// A tap on the centre of what shows of an object.
-  void tapOn(const DisplayObject& o) {
-    const auto b = pressable(o).value_or(o.getBounds(nullptr));
-    tapAt(b.x + b.width / 2, b.y + b.height / 2);
+    return stepAs<T>();
   }
   /// A press at (x, y) during which exactly `ticks` frame ticks pass.
   void pressFor(double x, double y, int ticks) {
@@ -115,76 +39,12 @@ class IceFixture : public shell_test::ShellFixture {
     rt.pointerUp(x, y);
     rt.turn();
   }
-  // --- stations
-  std::shared_ptr<Clip> bowl(const char* name = "bowl") const { return child(name); }
-  std::shared_ptr<Clip> item(int n) const { return child("item" + std::to_string(n)); }
-  int frame(const char* name = "bowl") const { return bowl(name)->currentFrame().number(); }
-  bool offered(const DisplayObject& o) const {
-    return o.hasEventListener(engine::events::MOUSE_DOWN) && o.handCursor();
-  }
-  bool waitOffer(int n, double maxMs = 15000) {
-    return until([&] { return offered(*item(n)); }, maxMs);
-  }
-  std::pair<double, double> hitCentre(const char* bowlName = "bowl") const {
-    return centre(*bowl(bowlName)->getChildByName("bowlhit"));
-  }
-  /// Down on `from`, a few moves, up at `to`.
-  void dragTo(std::pair<double, double> from, std::pair<double, double> to, int steps = 5) {
-    rt.pointerDown(from.first, from.second);
-    rt.turn();
-    for (int i = 1; i <= steps; ++i) {
-      rt.pointerMove(from.first + (to.first - from.first) * i / steps,
-                     from.second + (to.second - from.second) * i / steps);
-      advance(34);
-    }
-    rt.pointerUp(to.first, to.second);
-    rt.turn();
-  }
-  void dropItem(int n, const char* bowlName = "bowl") {
-    dragTo(centre(*item(n)), hitCentre(bowlName));
-  }
-  void reading(double x, double y = 0, double z = 1) {
-    rt.accel(x, y, z);
-    rt.turn();
-  }
-  bool waitStopped(const char* name = "bowl") {
-    advance(40);
-    return until([&] { return !bowl(name)->isPlaying(); });
-  }
-  /// Offer, drop and tilt item `n`, up to its segment's stop frame.
-  void tiltPour(int n, const char* bowlName = "bowl") {
-    ASSERT_TRUE(waitOffer(n)) << "item " << n << " never offered" << tail();
-    dropItem(n, bowlName);
-    reading(0.5);
-    advance(1100);
-    ASSERT_TRUE(waitStopped(bowlName));
-  }
-  /// Holds a finger on an empty spot of the stage until the bowl reaches `endFrame`.
-  void holdToMix(int endFrame) {
-    advance(150);
-    rt.pointerDown(900, 150);
-    rt.turn();
-    ASSERT_TRUE(until([&] { return frame() >= endFrame; }, 5000)) << "frame " << frame();
-    rt.pointerUp(900, 150);
-    rt.turn();
-  }
   /// How often the effect `id` was played.
   size_t plays(const std::string& id) const {
     size_t n = 0;
     for (const auto& c : recorder->calls())
       if (c.op == "play" && c.id == id) ++n;
     return n;
-  }
-  /// Hand-overs accepted by the shell since the step was built.
-  int handOvers() const {
-    return int(log.find({"\"ev\":\"handover\"", "\"accepted\":true"}).size()) - handOversBefore;
-  }
-  int handOversBefore = 0;
-  std::string tail(size_t n = 30) const {
-    std::string out = "\nlast events:\n";
-    for (size_t i = log.events.size() > n ? log.events.size() - n : 0; i < log.events.size(); ++i)
-      out += log.events[i] + "\n";
-    return out;
   }
 };
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "../shell/shell_fixture.h"
 #include "game/promotion/construct/zenlark_placeholder.h"
 #include "game/recipes/recipes.h"
 #include "game/shell/step_rules.h"
+#include "step_fixture.h"
 
 namespace recipe_test {
 
@@ -53,25 +53,16 @@ class FailingAdMob : public game::ads::AdMobAsV3 {
   }
 };
 
-class RecipeFixture : public shell_test::ShellFixture {
+class RecipeFixture : public StepFixture {
  protected:
   void SetUp() override {
-    ShellFixture::SetUp();
-    const std::string assets = COOKING_ASSET_DIR;
-    for (const auto& r : game::recipes::all()) {
-      for (const auto& e : rt.clips().loadDirectory(assets + "/clips/" + std::string(r.package)))
-        ADD_FAILURE() << e;
-    }
+    StepFixture::SetUp();
+    for (const auto& r : game::recipes::all()) loadClips({r.package});
     game::recipes::registerAll(rt.classes());
     rt.classes().add<game::promotion::Zenlark>("Zenlark");
     // Every sound the steps play, so that each play is recorded (not only a first miss).
-    for (const char* id : {"powder", "powder2", "eggt", "eggc", "Milk", "mixer", "click", "noobj",
-                           "beep", "objectPut", "cut", "cut1", "OvenOpen", "OvenClose", "Zen"})
-      std::ofstream(dir / "sounds" / (std::string(id) + ".ogg")) << "x";
-    auto backend = std::make_unique<engine::media::RecordingSoundBackend>();
-    recorder = backend.get();
-    sound = std::make_unique<engine::media::SoundSystem>(
-        engine::media::SoundLibrary(dir / "sounds"), std::move(backend));
+    useSounds({"powder", "powder2", "eggt", "eggc", "Milk", "mixer", "click", "noobj", "beep",
+               "objectPut", "cut", "cut1", "OvenOpen", "OvenClose", "Zen"});
     rt.accelerometer().setSupported(true);  // as on a phone; tests turn it off where they need
   }
 
@@ -119,27 +110,6 @@ class RecipeFixture : public shell_test::ShellFixture {
     }
     ASSERT_EQ(root->lev, lev);
     handOversBefore = handOvers();
-  }
-
-  /// Runs the clock in 10 ms steps until `done` holds; false after `maxMs`.
-  bool until(const std::function<bool()>& done, double maxMs = 15000) {
-    for (double t = 0; t < maxMs; t += 10) {
-      if (done()) return true;
-      advance(10);
-    }
-    return done();
-  }
-  /// Hand-overs accepted by the shell since the step was built.
-  int handOvers() const {
-    return int(log.find({"\"ev\":\"handover\"", "\"accepted\":true"}).size()) - handOversBefore;
-  }
-  int handOversBefore = 0;
-  /// The last event lines, for failure messages.
-  std::string tail(size_t n = 30) const {
-    std::string out = "\nlast events:\n";
-    for (size_t i = log.events.size() > n ? log.events.size() - n : 0; i < log.events.size(); ++i)
-      out += log.events[i] + "\n";
-    return out;
   }
 };
 
