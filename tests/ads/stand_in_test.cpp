@@ -1,6 +1,7 @@
 // The desktop stand-ins as a player meets them: the house advertisement behind the loading
 // screen with its late close button, the second network's interstitial, the rating dialog.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -31,8 +32,8 @@ class StandInTest : public ::testing::Test {
     AdMobAsV3::interstialShowedUp = 0;
     testing::loadAdClips(rt);
     dir = std::filesystem::temp_directory_path() /
-          ("ads_standin_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-           "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+          ("ads_standin_" + std::to_string(::getpid()) + "_" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir);
     engine::platform::setStorageConfig(engine::platform::storageConfigUnder(dir));
     engine::platform::KeyValueObject::dropCachedObjects();

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -77,7 +78,8 @@ std::string runTool(const std::string& artDir, const std::string& out, int* stat
 }
 
 TEST(SymbolsTool, WritesTheManifestAndFailsOnBrokenArt) {
-  const auto dir = std::filesystem::temp_directory_path() / "cooking_symbols_test";
+  const auto dir = std::filesystem::temp_directory_path() /
+                   ("cooking_symbols_test-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   int status = 0;
   runTool(kFixtures + "/good", (dir / "symbols.json").string(), &status);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstring>
@@ -24,6 +25,12 @@ using engine::media::SoundVoice;
 // Tests never reach a real device: the dummy driver unless the environment names one.
 void useDummyAudio() {
   SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+}
+
+// A file name in the shared temp folder that the same test running from another build folder
+// at the same time cannot write over or remove.
+std::filesystem::path tempFile(const std::string& leaf) {
+  return std::filesystem::path(testing::TempDir()) / (std::to_string(::getpid()) + "-" + leaf);
 }
 
 class SdlSound : public testing::Test {
@@ -97,12 +104,13 @@ std::vector<int16_t> readWavSamples(const std::filesystem::path& path) {
 TEST_F(SdlSound, RenderAtVolumeTwoSaturatesALoudFile) {
   // "yesobj" is mastered near -3 dBFS; volume 2 asks for +3 dB.
   const auto file = *sound_->library().find("yesobj");
-  const auto dir = std::filesystem::path(testing::TempDir());
+  const auto plainWav = tempFile("yes1.wav");
+  const auto loudWav = tempFile("yes2.wav");
   std::string error;
-  ASSERT_TRUE(backend_->renderToWav(file, 1.0f, dir / "yes1.wav", error)) << error;
-  ASSERT_TRUE(backend_->renderToWav(file, 2.0f, dir / "yes2.wav", error)) << error;
-  const auto plain = readWavSamples(dir / "yes1.wav");
-  const auto loud = readWavSamples(dir / "yes2.wav");
+  ASSERT_TRUE(backend_->renderToWav(file, 1.0f, plainWav, error)) << error;
+  ASSERT_TRUE(backend_->renderToWav(file, 2.0f, loudWav, error)) << error;
+  const auto plain = readWavSamples(plainWav);
+  const auto loud = readWavSamples(loudWav);
   ASSERT_EQ(plain.size(), loud.size());
   int plainPeak = 0, loudPeak = 0;
   for (size_t i = 0; i < plain.size(); ++i) {
@@ -115,15 +123,15 @@ TEST_F(SdlSound, RenderAtVolumeTwoSaturatesALoudFile) {
   EXPECT_GT(plainPeak, 20000);
   EXPECT_GT(loudPeak, plainPeak);
   EXPECT_LE(loudPeak, 32767);
-  std::filesystem::remove(dir / "yes1.wav");
-  std::filesystem::remove(dir / "yes2.wav");
+  std::filesystem::remove(plainWav);
+  std::filesystem::remove(loudWav);
 }
 
 TEST(SdlSoundBackend, RenderReportsAnUndecodableFile) {
   useDummyAudio();
   SdlSoundBackend backend;
   ASSERT_TRUE(backend.ready());
-  const auto bad = std::filesystem::path(testing::TempDir()) / "not_a_sound.ogg";
+  const auto bad = tempFile("not_a_sound.ogg");
   std::ofstream(bad) << "not vorbis";
   std::string error;
   EXPECT_FALSE(backend.renderToWav(bad, 1.0f, bad.string() + ".wav", error));

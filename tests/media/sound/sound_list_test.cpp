@@ -1,5 +1,6 @@
 // The committed id list and the committed files agree, and the library matches ids by exact case.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <functional>
@@ -49,7 +50,8 @@ TEST(SoundLibrary, MatchesIdsByExactCase) {
 }
 
 TEST(SoundLibrary, TakesOnlyOggFilesOfItsFolder) {
-  const auto folder = std::filesystem::path(testing::TempDir()) / "sound_library_fixture";
+  const auto folder = std::filesystem::path(testing::TempDir()) /
+                      ("sound_library_fixture-" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder / "nested.ogg");
   for (const char* name : {"tap.ogg", "Tap.ogg", "notes.txt", "old.wav"}) {
@@ -115,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
     cooking::test::CaseName{});
 
 TEST(SoundLibrary, ReportsDamagedAndListedButMissingSoundsWhenItLoads) {
-  const auto folder = fs::path(testing::TempDir()) / "sound_library_faults";
+  const auto folder =
+      fs::path(testing::TempDir()) / ("sound_library_faults-" + std::to_string(::getpid()));
   fs::remove_all(folder);
   fs::create_directories(folder);
   const auto good = readBytes(fs::path(COOKING_SOURCE_DIR) / "assets/sounds/click.ogg");
