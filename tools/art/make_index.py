@@ -97,6 +97,7 @@ DESC = {
     "shell/hint/frame_tap_piece": "ready still of the piece-tap hint",
     "shell/hint/frame_blender": "ready still of the blender-button hint",
     "shell/hint/frame_egg": "ready still of the egg-shake hint",
+    "shell/hint/frame_egg_carry": "ready still of the egg-carry hint: a hand takes the egg to the bowl",
     "shell/hint/frame_spray": "ready still of the spray hint: a finger on the can's nozzle, mist",
     "shell/hint/frame_stir": "ready still of the stir hint",
     "shell/hint/frame_pan": "ready still of the pan-tool hint",

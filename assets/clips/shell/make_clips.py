@@ -53,6 +53,7 @@ HINTS = {
     11: (60, "frame_tilt", "tilt"),
     12: (20, "frame_shake", "shake"),
     13: (40, "frame_hold", "press"),
+    14: (20, "frame_egg_carry", "slide"),
 }
 
 
@@ -101,16 +102,15 @@ loop.animate("shell/hint/hand_press", [(1, {"scaleX": 1, "scaleY": 1}, True),
 # hold a clip `dis` whose child `pl` is the animation; on 4 to 7 `dis` is the animation itself.
 # dis_screen (cookie, ice): 1 tilt, 2 shake, 3 hold to mix (ice), 4 and 5 hold to mix (cookie),
 # 6 bite (ice), 7 bite (cookie). dis_screen1 (cake, cupcake): 1 tilt, 2 shake, 3 tap the piece,
-# 4 hold, 5 and 6 carry to the blender, 7 the blender pours, 8 carry the egg, 9 hold to mix,
-# 10 and 11 hold to spray, 12 the blender.
-HX, HY = 640, 330
+# 4 hold, 5 and 6 carry to the blender, 7 press the blender's button, 8 carry the egg to the
+# mixer, 9 hold to mix, 10 and 11 hold to spray, 12 the blender.
 for name, hint in [("shell.dis_tilt", 1), ("shell.dis_shake", 2), ("shell.dis_hold", 3)]:
     clip(name).place(f"shell.hint{hint}", "pl")
 
 OVERLAYS = {
     "dis_screen": ["shell.dis_tilt", "shell.dis_shake", "shell.dis_hold",
                    "shell.hint3", "shell.hint13", "shell.hint10", "shell.hint10"],
-    "dis_screen1": [1, 12, 4, 13, 5, 5, 11, 6, 3, 7, 7, 5],
+    "dis_screen1": [1, 12, 4, 13, 5, 5, 5, 14, 3, 7, 7, 5],
     "dis_screen2": [1, 12, 13, 8, 3, 9, 8, 9],
     "dis_screen3": [11, 12, 13, 3, 13, 3, 13, 3],
 }
@@ -121,6 +121,10 @@ DIS_AT = {f: (1010, 272, 0.72) for f in range(1, 6)}
 # the ice's hold card a little lower, so that its hand does not point at the plates on the shelf
 DIS_AT[3] = (1010, 350, 0.72)
 DIS_AT[6] = DIS_AT[7] = (200, 520, 0.7)
+# The cake, cupcake and later overlays show every hint at the top left, over the wall: clear of
+# the bowl and the item tipped over it in the middle, of the blender's jug and the mixer on the
+# right, of the progress bar above and of the ingredients standing on the counter below.
+CARD_AT = (200, 250, 0.6)
 for overlay, frames in OVERLAYS.items():
     c = clip(f"shell.{overlay}", len(frames))
     for f, what in enumerate(frames, start=1):
@@ -128,7 +132,8 @@ for overlay, frames in OVERLAYS.items():
             x, y, k = DIS_AT[f]
             c.place(what, "dis", first=f, last=f, x=x, y=y, scaleX=k, scaleY=k)
         else:
-            c.place(f"shell.hint{what}", "pl", first=f, last=f, x=HX, y=HY)
+            x, y, k = CARD_AT
+            c.place(f"shell.hint{what}", "pl", first=f, last=f, x=x, y=y, scaleX=k, scaleY=k)
     c.script(1, "stop")
 
 # --- the dialogs
