@@ -12,6 +12,7 @@ except ImportError:  # cookie art not written yet
 import cake_art
 import cake1_art
 import brisko1_art
+import brisko_art
 
 
 def main():
@@ -22,6 +23,7 @@ def main():
     cake_art.build()
     cake1_art.build()
     brisko1_art.build()
+    brisko_art.build()
     return 0
 
 

@@ -314,6 +314,13 @@ DESC.update({
     "brisko1/deco/panel_opt": "option panel (`panel1`), centred; buttons `c1`..`c4` at x -195 + "
                               "130 (m - 1)",
 })
+DESC.update({
+    "brisko/pot": "brisko pot (`bowl` on \"bg1\" frame 1), lid on, centred; 320 x 180 with the handles",
+    "brisko/pot_open": "the pot with its lid off, hot soup and steam: the dip target",
+    "brisko/sauce_bottle1": "chocolate sauce bottle, closed (frame 1, and when laid back); 120 x 180",
+    "brisko/sauce_bottle2": "the sauce bottle open, while in hand (frame 2)",
+    "brisko/dish": "the finished brisko: the golden braid on a white plate; 320 x 160",
+})
 for _k in range(1, 6):
     DESC["brisko1/egg_tray%d" % _k] = ("the egg tray (`item1` frame %d): %d eggs, centred" %
                                        (_k, 5 - _k))
