@@ -34,32 +34,9 @@ void level10::stageChanged(bool onStage) {
 void level10::addCaptions() {
   if (!host()) return;
   captioned_ = true;
-  std::weak_ptr<DisplayObject> self = weak_from_this();
-  const localization::LocTx locTx = [self](const std::shared_ptr<engine::display::TextField>& field,
-                                           std::string_view id, int lines, bool vertical,
-                                           std::string_view mode) {
-    auto screen = self.lock();
-    kit::Host* h = screen ? kit::hostOf(*screen) : nullptr;
-    if (h && field) h->fillText(*field, id, lines, vertical, mode);
-  };
-  using localization::CaptionClip;
-  struct Label {
-    const char* button;
-    CaptionClip kind;
-    double y;
-  };
-  for (const Label& l :
-       {Label{"done_bt", CaptionClip::DoneA, -94}, Label{"again_btn", CaptionClip::Again, -124},
-        Label{"more_btn2", CaptionClip::MoreGamesB, 92}}) {
-    auto button = std::dynamic_pointer_cast<Container>(getChildByName(l.button));
-    if (!button) continue;
-    auto caption = localization::makeCaptionClip(l.kind, locTx, 240, 48, 30, 0xFF57301A);
-    caption->setName("caption");
-    caption->setY(l.y);
-    caption->setMouseEnabled(false);
-    caption->setMouseChildren(false);
-    button->addChild(caption);
-  }
+  addButtonCaptions({{"done_bt", localization::CaptionClip::DoneA, -94},
+                     {"again_btn", localization::CaptionClip::Again, -124},
+                     {"more_btn2", localization::CaptionClip::MoreGamesB, 92}});
 }
 
 void level10::slideX(std::string_view name, double x, std::function<void()> done) {

@@ -75,16 +75,8 @@ std::shared_ptr<DisplayObject> level2::guide() const {
 void level2::addCaption() {
   auto t = std::dynamic_pointer_cast<engine::display::Container>(getChildByName("try_mc"));
   if (!t || !host() || t->getChildByName("caption")) return;
-  std::weak_ptr<DisplayObject> self = weak_from_this();
-  const localization::LocTx locTx = [self](const std::shared_ptr<engine::display::TextField>& field,
-                                           std::string_view id, int lines, bool vertical,
-                                           std::string_view mode) {
-    auto screen = self.lock();
-    kit::Host* h = screen ? kit::hostOf(*screen) : nullptr;
-    if (h && field) h->fillText(*field, id, lines, vertical, mode);
-  };
   auto caption =
-      localization::makeCaptionClip(localization::CaptionClip::TryAgain, locTx, 300, 90, 40);
+      localization::makeCaptionClip(localization::CaptionClip::TryAgain, hostLocTx(), 300, 90, 40);
   caption->setName("caption");
   caption->setMouseEnabled(false);
   t->addChild(caption);

@@ -65,33 +65,10 @@ void level9::stageChanged(bool onStage) {
 void level9::addCaptions() {
   if (!host()) return;
   captioned_ = true;
-  std::weak_ptr<DisplayObject> self = weak_from_this();
-  const localization::LocTx locTx = [self](const std::shared_ptr<engine::display::TextField>& field,
-                                           std::string_view id, int lines, bool vertical,
-                                           std::string_view mode) {
-    auto screen = self.lock();
-    kit::Host* h = screen ? kit::hostOf(*screen) : nullptr;
-    if (h && field) h->fillText(*field, id, lines, vertical, mode);
-  };
-  using localization::CaptionClip;
-  struct Label {
-    const char* button;
-    CaptionClip kind;
-    double y, width;
-  };
   // Done's caption goes below it: above, it would meet the sound toggles.
-  for (const Label& l : {Label{"done_bt", CaptionClip::DoneA, 94, 240},
-                         Label{"again_btn", CaptionClip::Again, -124, 260},
-                         Label{"more_btn", CaptionClip::MoreGamesB, 92, 240}}) {
-    auto button = std::dynamic_pointer_cast<Container>(getChildByName(l.button));
-    if (!button) continue;
-    auto caption = localization::makeCaptionClip(l.kind, locTx, l.width, 48, 30, 0xFF57301A);
-    caption->setName("caption");
-    caption->setY(l.y);
-    caption->setMouseEnabled(false);
-    caption->setMouseChildren(false);
-    button->addChild(caption);
-  }
+  addButtonCaptions({{"done_bt", localization::CaptionClip::DoneA, 94},
+                     {"again_btn", localization::CaptionClip::Again, -124, 260},
+                     {"more_btn", localization::CaptionClip::MoreGamesB, 92}});
 }
 
 std::shared_ptr<Clip> level9::layer(const char* name) const {

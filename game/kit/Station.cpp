@@ -245,9 +245,9 @@ void Station::twenf() {
 void Station::startfun() {
   auto it = item(nxtVar);
   if (!it) return;
-  const ItemSpec& spec = itemSpec(nxtVar);
-  handAt(spec.ownHints
-             ? spotAt(spec.hint, nxtVar)
+  const ItemSpec& next = itemSpec(nxtVar);
+  handAt(next.ownHints
+             ? spotAt(next.hint, nxtVar)
              : Point{it->x() + params_.itemHintOffset.x, it->y() + params_.itemHintOffset.y});
   arm(it);
   breathe(it);
@@ -510,9 +510,9 @@ void Station::tweenfun() {
   if (auto b = timelineOf(str)) b->stop();
   auto it = item(str);
   if (!it) return;
-  const ItemSpec& spec = itemSpec(str);
+  const ItemSpec& held = itemSpec(str);
   it->setRotation(0);
-  it->gotoAndStop(Frame(spec.inHandFrame > 0 ? spec.inHandFrame : spec.usedFrame));
+  it->gotoAndStop(Frame(held.inHandFrame > 0 ? held.inHandFrame : held.usedFrame));
   raiseToTop(*it);
   it->setVisible(true);
   const Point at = bowlAt(params_.usedSpot);

@@ -88,35 +88,11 @@ void DecorateServe::stageChanged(bool onStage) {
 void DecorateServe::addCaptions() {
   if (!host()) return;
   captioned_ = true;
-  std::weak_ptr<DisplayObject> self = weak_from_this();
-  const localization::LocTx locTx = [self](const std::shared_ptr<engine::display::TextField>& field,
-                                           std::string_view id, int lines, bool vertical,
-                                           std::string_view mode) {
-    auto screen = self.lock();
-    Host* h = screen ? hostOf(*screen) : nullptr;
-    if (h && field) h->fillText(*field, id, lines, vertical, mode);
-  };
-  using localization::CaptionClip;
-  struct Label {
-    const char* button;
-    CaptionClip kind;
-    double y, width;
-  };
-  // Labels beside the buttons (above where the bottom edge or a neighbour is near), in the
-  // caption font, dark on the light kitchen.
-  for (const Label& l : {Label{"next_bt", CaptionClip::NextA, 96, 240},
-                         Label{"done_bt", CaptionClip::DoneA, -94, 240},
-                         Label{"again_btn", CaptionClip::Again, -124, 260},
-                         Label{"more_btn", CaptionClip::MoreGamesB, 92, 240}}) {
-    auto button = std::dynamic_pointer_cast<Container>(getChildByName(l.button));
-    if (!button) continue;
-    auto caption = localization::makeCaptionClip(l.kind, locTx, l.width, 48, 30, 0xFF57301A);
-    caption->setName("caption");
-    caption->setY(l.y);
-    caption->setMouseEnabled(false);
-    caption->setMouseChildren(false);
-    button->addChild(caption);
-  }
+  // Labels beside the buttons (above where the bottom edge or a neighbour is near).
+  addButtonCaptions({{"next_bt", localization::CaptionClip::NextA, 96},
+                     {"done_bt", localization::CaptionClip::DoneA, -94},
+                     {"again_btn", localization::CaptionClip::Again, -124, 260},
+                     {"more_btn", localization::CaptionClip::MoreGamesB, 92}});
 }
 
 std::shared_ptr<Clip> DecorateServe::food(int n) const {

@@ -146,4 +146,28 @@ StepScreen* stepScreenOf(DisplayObject& object) {
   return nullptr;
 }
 
+localization::LocTx StepScreen::hostLocTx() {
+  std::weak_ptr<DisplayObject> self = weak_from_this();
+  return [self](const std::shared_ptr<engine::display::TextField>& field, std::string_view id,
+                int lines, bool vertical, std::string_view mode) {
+    auto screen = self.lock();
+    Host* h = screen ? hostOf(*screen) : nullptr;
+    if (h && field) h->fillText(*field, id, lines, vertical, mode);
+  };
+}
+
+void StepScreen::addButtonCaptions(std::initializer_list<ButtonCaption> captions) {
+  const localization::LocTx locTx = hostLocTx();
+  for (const ButtonCaption& c : captions) {
+    auto button = std::dynamic_pointer_cast<engine::display::Container>(getChildByName(c.button));
+    if (!button) continue;
+    auto caption = localization::makeCaptionClip(c.kind, locTx, c.width, 48, 30, 0xFF57301A);
+    caption->setName("caption");
+    caption->setY(c.y);
+    caption->setMouseEnabled(false);
+    caption->setMouseChildren(false);
+    button->addChild(caption);
+  }
+}
+
 }  // namespace game::kit

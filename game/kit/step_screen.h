@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@
 #include "engine/time/easing.h"
 #include "engine/time/tweens.h"
 #include "game/kit/host.h"
+#include "game/localization/caption_clips.h"
 
 namespace game::kit {
 
@@ -97,6 +99,20 @@ class StepScreen : public engine::display::Clip {
   void playSound(std::string_view id);
   void commonSnd(std::string_view id);
   void stopCommon();
+
+  // --- captions
+  /// Fills a caption's text field through this screen's host while the screen lives.
+  localization::LocTx hostLocTx();
+  /// A caption of `kind` on the button `button`, `y` units from its registration point.
+  struct ButtonCaption {
+    const char* button;
+    localization::CaptionClip kind;
+    double y;
+    double width = 240;
+  };
+  /// Adds each caption to its button (a missing button is skipped), in the caption font, dark on
+  /// the light kitchen, taking no input.
+  void addButtonCaptions(std::initializer_list<ButtonCaption> captions);
 
   // --- the step's end
   /// Asks the host for the hand-over after `ms`, once; later calls do nothing.
