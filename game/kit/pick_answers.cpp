@@ -5,7 +5,6 @@
 #include "engine/runtime/runtime.h"
 #include "engine/time/easing.h"
 #include "game/kit/host.h"
-#include "game/nature/randomNumber.h"
 
 namespace game::kit {
 
@@ -14,7 +13,7 @@ using engine::display::DisplayObject;
 using engine::time::Prop;
 
 PickAnswers::PickAnswers(engine::display::Container& screen, PickAnswerParams params)
-    : screen_(screen), params_(params) {
+    : screen_(screen), params_(params), jitter_(true, screen.guard()) {
   // The badges pass over the shelf: they must never take a tap meant for a good.
   for (const char* name : {"yes_mc", "wrong_mc"}) {
     if (auto b = screen_.getChildByName(name)) {
@@ -59,41 +58,12 @@ void PickAnswers::badge(const char* name, double x, double y, bool exitUp, doubl
 }
 
 bool PickAnswers::shaking(const DisplayObject& mc) const {
-  auto it = shakes_.find(&mc);
-  return it != shakes_.end() && it->second.left > 0 && !it->second.object.expired();
+  return jitter_.shaking(mc);
 }
 
 void PickAnswers::shake(const std::shared_ptr<DisplayObject>& target, int frames,
                         double maxShakeAmount) {
-  if (!target) return;
-  Shaking& s = shakes_[target.get()];
-  if (s.object.lock() != target) s = Shaking{};
-  s.object = target;
-  s.restX = target->x();
-  s.restY = target->y();
-  s.amount = maxShakeAmount;
-  const bool running = s.left > 0;
-  s.left += frames;
-  if (running) return;
-  const DisplayObject* key = target.get();
-  s.tick = target->on(
-      ev::ENTER_FRAME,
-      [this, key](ev::Event&) {
-        auto found = shakes_.find(key);
-        if (found == shakes_.end()) return;
-        Shaking& st = found->second;
-        auto o = st.object.lock();
-        if (!o || st.left <= 0) return;
-        const double a = std::min(st.amount, double(st.left));
-        const double r = nature::randomNumber::random();
-        const double q = nature::randomNumber::random();
-        o->setPosition(st.restX - a / 2 + r * a, st.restY - a / 2 + q * a);
-        if (--st.left <= 0) {
-          o->setPosition(st.restX, st.restY);
-          st.tick.disconnect();
-        }
-      },
-      {}, screen_.guard());
+  jitter_.shake(target, frames, maxShakeAmount);
 }
 
 }  // namespace game::kit

@@ -3,11 +3,11 @@
 // Both shops (shelf groups and the paged list) answer with this one piece.
 #pragma once
 
-#include <map>
 #include <memory>
 
 #include "engine/display/container.h"
 #include "engine/events/event_dispatcher.h"
+#include "game/kit/jitter.h"
 
 namespace game::kit {
 
@@ -42,16 +42,9 @@ class PickAnswers {
   void badge(const char* name, double x, double y, bool exitUp, double exit);
   void playSound(const char* id);
 
-  struct Shaking {
-    std::weak_ptr<engine::display::DisplayObject> object;
-    double restX = 0, restY = 0;
-    int left = 0;
-    double amount = 30;
-    engine::events::Connection tick;
-  };
   engine::display::Container& screen_;
   PickAnswerParams params_;
-  std::map<const engine::display::DisplayObject*, Shaking> shakes_;
+  Jitter jitter_;
 };
 
 }  // namespace game::kit

@@ -181,33 +181,8 @@ void ShelfShop::nextfun() {
 
 void ShelfShop::shake(const std::shared_ptr<DisplayObject>& target, int frames,
                       double maxShakeAmount) {
-  if (!target) return;
-  Shaking& s = shakes_[target.get()];
-  if (s.object.lock() != target) s = Shaking{};
-  s.object = target;
-  // Already shaking: the displaced position becomes the new rest point.
-  s.restX = target->x();
-  s.restY = target->y();
-  s.amount = maxShakeAmount;
-  const bool running = s.left > 0;
-  s.left += frames;
-  if (running) return;
-  const DisplayObject* key = target.get();
-  s.tick = target->on(
-      ev::ENTER_FRAME,
-      [this, key](ev::Event&) {
-        auto found = shakes_.find(key);
-        if (found == shakes_.end()) return;
-        Shaking& st = found->second;
-        auto o = st.object.lock();
-        if (!o || st.left <= 0) return;
-        const double a = std::min(st.amount, double(st.left));
-        const double r = nature::randomNumber::random();
-        const double q = nature::randomNumber::random();
-        o->setPosition(st.restX - a / 2 + r * a, st.restY - a / 2 + q * a);
-        if (--st.left <= 0) st.tick.disconnect();
-      },
-      {}, guard());
+  // The shelf's shake hint repeats from where the last shake left the good: no settling.
+  jitter_.shake(target, frames, maxShakeAmount);
 }
 
 void ShelfShop::shakefff() {

@@ -5,7 +5,6 @@
 // its ShopParams table (any number of groups) plus its clip data.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -14,6 +13,7 @@
 #include "engine/display/clip.h"
 #include "engine/events/event_dispatcher.h"
 #include "engine/time/timers.h"
+#include "game/kit/jitter.h"
 #include "game/kit/step_screen.h"
 
 namespace game::kit {
@@ -88,14 +88,7 @@ class ShelfShop : public StepScreen {
   std::shared_ptr<engine::display::Clip> shelfItem(int n) const;
   std::shared_ptr<engine::display::DisplayObject> basketItem(int k) const;
 
-  struct Shaking {
-    std::weak_ptr<engine::display::DisplayObject> object;
-    double restX = 0, restY = 0;
-    int left = 0;
-    double amount = 30;
-    engine::events::Connection tick;
-  };
-  std::map<const engine::display::DisplayObject*, Shaking> shakes_;
+  Jitter jitter_{false, guard()};
   ShopParams params_;
   bool scanning_ = false;
 };
