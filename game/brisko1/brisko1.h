@@ -1,0 +1,14 @@
+// The second brisko recipe (mode 6): its step screens, registered under "brisko1.level<N>".
+#pragma once
+
+namespace engine::assets {
+class ClassRegistry;
+}
+
+namespace game::brisko1 {
+
+/// Registers the step screens of the recipe that are built so far and the small clips their
+/// clip data names. The recipe becomes playable once its first step is among them.
+void registerClasses(engine::assets::ClassRegistry& registry);
+
+}  // namespace game::brisko1
