@@ -74,6 +74,14 @@ SvgDocument SvgDocument::parse(const std::string& data, const std::string& name)
   if (!rsvg_handle_get_geometry_for_layer(doc.handle_->rsvg, nullptr, &viewport, &ink, &logical,
                                           &error))
     throw std::runtime_error("broken SVG " + name + ": " + takeError(error));
+  // The library's ink measure misplaces masked and clipped groups (a user-space mask at negative
+  // coordinates shifts the box by its own corner), which would crop the art when it is
+  // rasterized. Such art is measured from its own pixels instead.
+  if (data.find("<mask") != std::string::npos || data.find("<clipPath") != std::string::npos) {
+    doc.bounds_ = doc.viewBox_;
+    doc.bounds_ = doc.opaqueBounds();
+    return doc;
+  }
   const double x0 = std::max(ink.x, viewport.x), y0 = std::max(ink.y, viewport.y);
   const double x1 = std::min(ink.x + ink.width, viewport.x + viewport.width);
   const double y1 = std::min(ink.y + ink.height, viewport.y + viewport.height);
@@ -127,6 +135,27 @@ Image SvgDocument::rasterize(double scale) const {
   }
   cairo_surface_destroy(surface);
   return image;
+}
+
+SvgRect SvgDocument::opaqueBounds() const {
+  const Image image = rasterize(1);
+  int x0 = image.width, y0 = image.height, x1 = -1, y1 = -1;
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      if (image.at(x, y)[3] == 0) continue;
+      x0 = std::min(x0, x);
+      x1 = std::max(x1, x);
+      y0 = std::min(y0, y);
+      y1 = std::max(y1, y);
+    }
+  }
+  if (x1 < 0) return viewBox_;
+  // Whole pixels outwards, kept inside the viewBox.
+  const double left = std::max(viewBox_.x, double(image.originX) + x0);
+  const double top = std::max(viewBox_.y, double(image.originY) + y0);
+  const double right = std::min(viewBox_.x + viewBox_.width, double(image.originX) + x1 + 1);
+  const double bottom = std::min(viewBox_.y + viewBox_.height, double(image.originY) + y1 + 1);
+  return {left, top, right - left, bottom - top};
 }
 
 std::optional<std::string> checkSvgFile(const std::string& path) {

@@ -43,6 +43,8 @@ class SvgDocument {
 
  private:
   SvgDocument() = default;
+  /// The box of the pixels a scale-1 raster of the viewBox draws.
+  SvgRect opaqueBounds() const;
   struct Handle;
   std::unique_ptr<Handle> handle_;
   std::string name_;

@@ -46,6 +46,39 @@ TEST(SvgDocument, RasterizesAroundTheRegistrationPoint) {
   }
 }
 
+// Masked and clipped art keeps every pixel it draws: the library's own measure shifts such a
+// group by the mask's corner, which cropped a masked picture to its lower right quarter.
+TEST(SvgDocument, MaskedAndClippedArtKeepsItsWholeInk) {
+  const std::string circle = R"svg(<circle cx="0" cy="0" r="40" fill="#e04020")svg";
+  const std::string masked =
+      R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-50 -50 100 100"><defs>)svg"
+      R"svg(<mask id="m" maskUnits="userSpaceOnUse" x="-50" y="-50" width="100" height="100">)svg"
+      R"svg(<rect x="-50" y="-50" width="100" height="100" fill="#fff"/>)svg"
+      R"svg(<circle cx="30" cy="-30" r="12" fill="#000"/></mask></defs>)svg"
+      R"svg(<g mask="url(#m)">)svg" +
+      circle + R"svg(/></g></svg>)svg";
+  const std::string clipped =
+      R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-50 -50 100 100"><defs>)svg"
+      R"svg(<clipPath id="c"><rect x="-45" y="-45" width="90" height="60"/></clipPath></defs>)svg"
+      R"svg(<g clip-path="url(#c)">)svg" +
+      circle + R"svg(/></g></svg>)svg";
+  struct Case {
+    const std::string* svg;
+    SvgRect ink;
+  };
+  for (const Case& c : {Case{&masked, {-40, -40, 80, 80}}, Case{&clipped, {-40, -40, 80, 55}}}) {
+    const auto doc = SvgDocument::parse(*c.svg, "art.svg");
+    EXPECT_NEAR(doc.bounds().x, c.ink.x, 1);
+    EXPECT_NEAR(doc.bounds().y, c.ink.y, 1);
+    EXPECT_NEAR(doc.bounds().width, c.ink.width, 1);
+    EXPECT_NEAR(doc.bounds().height, c.ink.height, 1);
+    // The circle's left edge, left of and above the origin, is drawn.
+    const Image image = doc.rasterize(1);
+    const uint8_t* left = image.at(int(-35 - image.originX), int(-image.originY));
+    EXPECT_EQ(left[3], 255);
+  }
+}
+
 TEST(SvgDocument, MissingOrBrokenFilesAreErrorsNamingTheFile) {
   for (const std::string file : {"/good/missing.svg", "/broken/bad.svg", "/broken/notsvg.svg"}) {
     try {
