@@ -14,6 +14,7 @@ namespace ev = engine::events;
 using engine::display::Clip;
 using engine::display::DisplayObject;
 using engine::display::Frame;
+using engine::display::Point;
 using engine::time::Prop;
 
 namespace {
@@ -43,6 +44,7 @@ ListShop::ListShop(std::string_view clipName, ListShopParams params)
   if (auto p = panel()) {
     p->gotoAndStop(Frame(1));
     p->setAlpha(0);
+    sendSlots(1);
     for (int s = 1; s <= slots; ++s) {
       if (auto c = slot(s)) {
         sx[s] = c->scaleX();
@@ -52,7 +54,8 @@ ListShop::ListShop(std::string_view clipName, ListShopParams params)
       }
     }
   }
-  if (auto b = childAs<Clip>("buget")) {
+  if (auto b = basket()) {
+    if (params_.basketSlides) b->setAlpha(0);
     for (int k = 1; k <= int(params_.entries.size()); ++k) {
       if (auto in = b->getChildByName("item" + std::to_string(k))) in->setVisible(false);
     }
@@ -82,6 +85,18 @@ std::shared_ptr<Clip> ListShop::panel() const {
   return childAs<Clip>("panel");
 }
 
+std::shared_ptr<Clip> ListShop::basket() const {
+  return findAs<Clip>(params_.basket);
+}
+
+void ListShop::sendSlots(int pg) {
+  if (pg < 1 || pg > int(params_.slotFrames.size())) return;
+  const auto& frames = params_.slotFrames[pg - 1];
+  for (int s = 1; s <= int(frames.size()); ++s) {
+    if (auto c = slot(s)) c->gotoAndStop(Frame(frames[s - 1]));
+  }
+}
+
 std::shared_ptr<Clip> ListShop::slot(int s) const {
   auto p = panel();
   return p ? p->childAs<Clip>("panel" + std::to_string(s)) : nullptr;
@@ -92,6 +107,13 @@ void ListShop::setBlocker(bool shown) {
 }
 
 void ListShop::delay1() {
+  if (params_.basketSlides) {
+    if (auto b = basket()) {
+      b->setAlpha(1);
+      tweens().to(b, params_.listFadeSeconds,
+                  {{Prop::X, params_.basketToX}, {Prop::Y, params_.basketToY}}, {.guard = guard()});
+    }
+  }
   auto p = panel();
   if (!p) return;
   tweens().to(p, params_.listFadeSeconds, {{Prop::Alpha, 1}},
@@ -176,9 +198,6 @@ void ListShop::pick(int n) {
 
 void ListShop::fly(int k, const std::shared_ptr<Clip>& good) {
   const ListEntry& e = params_.entries[k - 1];
-  auto basket = getChildByName("buget");
-  const double toX = basket ? basket->x() : 0;
-  const double toY = (basket ? basket->y() : 0) - e.lift;
   std::shared_ptr<DisplayObject> flyer;
   if (params_.flyer == ListFlyer::ItemItself && good) {
     flyer = good;
@@ -200,6 +219,18 @@ void ListShop::fly(int k, const std::shared_ptr<Clip>& good) {
     flyer = made;
   }
   if (good && params_.flyer != ListFlyer::ItemItself) good->setVisible(false);
+  // The flyer lands `lift` above the basket, in the coordinates of the flyer's own parent (the
+  // screen, or the shelf clip that holds both the good and the basket).
+  double toX = 0, toY = -e.lift;
+  auto b = basket();
+  if (b && b->parent()) {
+    Point at{b->x(), b->y()};
+    auto* from = b->parent();
+    auto* into = flyer->parent();
+    if (into && into != from) at = into->globalToLocal(from->localToGlobal(at));
+    toX = at.x;
+    toY = at.y - e.lift;
+  }
   std::weak_ptr<DisplayObject> weak = flyer;
   tweens().to(flyer, params_.flySeconds, {{Prop::X, toX}, {Prop::Y, toY}},
               {.easing = params_.flyEasing,
@@ -213,7 +244,7 @@ void ListShop::landed(int k, const std::shared_ptr<DisplayObject>& flyer) {
     // A new flyer has done its work; the good itself stays (hidden) on its shelf.
     if (params_.flyer != ListFlyer::ItemItself && flyer->parent() == this) removeChild(*flyer);
   }
-  if (auto b = childAs<Clip>("buget")) {
+  if (auto b = basket()) {
     if (auto in = b->getChildByName("item" + std::to_string(k))) in->setVisible(true);
   }
   const ListEntry& e = params_.entries[k - 1];
@@ -250,10 +281,14 @@ void ListShop::nextfun() {
       p->gotoAndStop(Frame(pg + 1));
       for (int s = 1; s <= params_.pageSizes[pg]; ++s) {
         if (auto c = slot(s)) {
+          if (params_.turnClearsTicks) {
+            if (auto tick = c->getChildByName("ti")) tick->setAlpha(0);
+          }
           c->setScaleX(0);
           if (!params_.turnResetsWidthOnly) c->setScaleY(0);
         }
       }
+      sendSlots(pg + 1);
       delay();
     });
     return;

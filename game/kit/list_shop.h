@@ -2,9 +2,9 @@
 // names ticks the entry and flies a picture of the good into the basket; any other tap shakes the
 // good. When a page is done the list turns, and when the last page is done the step hands over.
 // A recipe gives its entry table and the values below; the screen's clip data holds the shelf
-// goods (`it<N>`), the list `panel` (frame k = page k, entry slots `panel1`... with a picture
-// `it` and a tick `ti`), the basket `buget` (`item<k>` per entry), `yes_mc`, `wrong_mc`,
-// `stop_mc` and `hand_mc`.
+// goods (`it<N>`, on the screen or in a shelf clip), the list `panel` (frame k = page k, entry
+// slots `panel1`... with a picture `it` and a tick `ti`), the basket (`buget` by default, or a
+// child of the shelf clip; `item<k>` per entry), `yes_mc`, `wrong_mc`, `stop_mc` and `hand_mc`.
 #pragma once
 
 #include <memory>
@@ -40,6 +40,12 @@ struct ListShopParams {
   /// The child holding the shelf goods; empty: they lie on the step screen itself.
   std::string shelf;
   int shelfItems = 49;
+  /// The basket: a dotted path from the screen ("buget", "store.bucket").
+  std::string basket = "buget";
+  /// The basket starts transparent, turns opaque when the list fades in and slides to
+  /// `basketTo` (its parent's coordinates) in the time of the fade.
+  bool basketSlides = false;
+  double basketToX = 0, basketToY = 0;
   std::vector<ListEntry> entries;
   /// Entries per page; a page is done when that many of its entries are.
   std::vector<int> pageSizes{4, 4, 4};
@@ -59,6 +65,11 @@ struct ListShopParams {
   double pageTurnMs = 2000;
   /// The new page's slots start at horizontal scale 0 only (true) or at 0 on both axes.
   bool turnResetsWidthOnly = true;
+  /// A page turn also clears the ticks of the new page's slots.
+  bool turnClearsTicks = false;
+  /// The frame each slot is sent to when its page is shown: slotFrames[page - 1][slot - 1]
+  /// (empty: the slots are left on the frames the page brings).
+  std::vector<std::vector<int>> slotFrames;
   double doneAlpha = 0.58;
   /// From the last right pick to the hand-over, in two timers.
   double handOverFirstMs = 1000, handOverSecondMs = 1000;
@@ -99,6 +110,9 @@ class ListShop : public engine::display::Clip {
 
   std::shared_ptr<engine::display::Clip> shelfItem(int n) const;
   std::shared_ptr<engine::display::Clip> panel() const;
+  std::shared_ptr<engine::display::Clip> basket() const;
+  /// Sends the slots of page `pg` to their entry frames (when the table gives them).
+  void sendSlots(int pg);
   std::shared_ptr<engine::display::Clip> slot(int s) const;
   void setBlocker(bool shown);
   void fly(int k, const std::shared_ptr<engine::display::Clip>& good);

@@ -9,6 +9,7 @@
 #include <optional>
 #include <random>
 #include <set>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/assets/class_registry.h"
@@ -192,10 +193,12 @@ class Player {
           return fail("mode " + std::to_string(mode_) + " has no step screens in this build");
         tapNamed(*root, "mode" + std::to_string(mode_));
       } else if (label == "gamepage") {
-        if (!root->bgClip() &&
-            !rt_.classes().contains(game::shell::stepClassName(mode_, root->lev))) {
-          // The shell found no screen for this step: the game goes no further here. (A screen
-          // still in play may already have written the next number.)
+        auto built = root->bgClip();
+        if (!rt_.classes().contains(game::shell::stepClassName(mode_, root->lev)) &&
+            (!built || typeid(*built) == typeid(Clip))) {
+          // The shell found no screen class for this step (at most its clip data, which plays
+          // nothing): the game goes no further here. (A screen still in play may already have
+          // written the next number.)
           release();
           if (++idleMissing_ > 60) {
             result_.ok = true;
