@@ -10,6 +10,7 @@
 #include "engine/display/stage.h"
 #include "engine/log/log.h"
 #include "engine/runtime/runtime.h"
+#include "game/kit/gestures/bounds.h"
 
 namespace game::kit {
 
@@ -27,6 +28,10 @@ Station::Station(std::string_view clipName, StationParams params)
   setCallback("tweenfun", [this] { tweenfun(); });
   setCallback("mixCallFun", [this] { mixCallFun(); });
   setCallback("repeatfun1", [this] { repeatfun1(); });
+  if (std::any_of(params_.items.begin(), params_.items.end(),
+                  [](const ItemSpec& s) { return s.kind == ItemKind::Stir; })) {
+    if (auto meter = getChildByName(params_.stirMeter)) meter->setVisible(false);
+  }
   setTimeout(params_.introDelayMs, [this] { twenf(); });
 }
 
@@ -61,14 +66,6 @@ Point Station::bowlAt(Point offset) const {
 
 namespace {
 
-// Touching edges count: a child's finger rarely lands a box exactly inside.
-bool meet(const DisplayObject& obj, const DisplayObject& area) {
-  const auto a = obj.getBounds(nullptr);
-  const auto b = area.getBounds(nullptr);
-  return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height &&
-         b.y <= a.y + a.height;
-}
-
 bool shownUnder(const DisplayObject& o, const DisplayObject& screen) {
   for (const DisplayObject* p = &o; p && p != &screen; p = p->parent()) {
     if (!p->visible()) return false;
@@ -80,7 +77,7 @@ bool shownUnder(const DisplayObject& o, const DisplayObject& screen) {
 
 bool Station::hitsBowl(const DisplayObject& obj) const {
   auto hit = bowlhit();
-  return hit && meet(obj, *hit);
+  return hit && boundsMeet(obj, *hit);
 }
 
 int Station::targetHit(int n, const DisplayObject& obj) const {
@@ -90,7 +87,7 @@ int Station::targetHit(int n, const DisplayObject& obj) const {
     auto area = targets[k].area.find('.') == std::string::npos ? getChildByName(targets[k].area)
                                                                : find(targets[k].area);
     if (!area || (!targets[k].whileHidden && !shownUnder(*area, *this))) continue;
-    if (meet(obj, *area)) return int(k);
+    if (boundsMeet(obj, *area)) return int(k);
   }
   return -1;
 }
@@ -288,6 +285,11 @@ void Station::itemfun1(ev::Event& e) {
   carried->startDrag(true);
   raiseToTop(*carried);
   it->removeEventListener(ev::MOUSE_DOWN, this, &Station::itemfun1);
+  if (s.kind == ItemKind::Stir) {
+    // No release: the tool stays on the finger until the stir is done.
+    startStir(it);
+    return;
+  }
   carried->addEventListener(ev::MOUSE_UP, this, &Station::itemfuns1);
   engine::log::event("station", {{"op", "press"}, {"item", str}});
 }
@@ -360,6 +362,8 @@ void Station::itemfuns1(ev::Event&) {
     case ItemKind::Custom:
       customHit(str);
       break;
+    case ItemKind::Stir:
+      break;
   }
 }
 
@@ -370,6 +374,17 @@ void Station::repeatfun() {
   if (itemSpec(str).inHandFrame > 0) it->gotoAndStop(Frame(1));
   if (auto sh = shadowOf(str)) sh->setVisible(true);
   startfun();
+}
+
+// ---------------------------------------------------------------- stir
+
+void Station::startStir(const std::shared_ptr<Clip>& tool) {
+  handHide();
+  overlayShow(params_.stirFrame);
+  stir_ = std::make_unique<Stir>(*this, timelineOf(str), childAs<Clip>(params_.stirMeter),
+                                 itemSpec(str).stir, [this] { overlayHide(); });
+  stir_->start(tool);
+  engine::log::event("station", {{"op", "stir"}, {"item", str}});
 }
 
 // ---------------------------------------------------------------- tilt-pour

@@ -17,6 +17,7 @@
 #include "engine/events/event_dispatcher.h"
 #include "engine/time/timers.h"
 #include "engine/time/tweens.h"
+#include "game/kit/gestures/stir.h"
 #include "game/kit/station_table.h"
 #include "game/kit/step_screen.h"
 
@@ -32,6 +33,7 @@ enum class ItemKind {
   TiltPour,  ///< parked at the pour spot; a tilt turns it and pours
   ShakeIn,   ///< parked at the pour spot, turned; each shake pair plays one segment
   Portion,   ///< the source stays; a portion clip is carried instead
+  Stir,      ///< a tool moved over the whole bowl until the stir meter is full (`ItemSpec::stir`)
   Custom,    ///< the step screen handles its entry (the egg tray)
 };
 
@@ -73,6 +75,8 @@ struct ItemSpec {
   int sourceOutFrame = 0;
   int portionFrame = 1;
   int portionReturnFrame = 2;
+  /// Stir kind: limit frame, meter step, threshold, landing frame and hit object.
+  StirParams stir;
 
   /// An item of `kind` entering at `offer`.
   static ItemSpec of(ItemKind kind, Point offer, DropAdvance advance = DropAdvance::PlayOn) {
@@ -107,6 +111,8 @@ struct StationParams {
   /// The tilt hint stays up while the item turns and pours (hidden at the segment's end).
   bool tiltHintStaysWhileTurning = false;
   int shakeFrame = 2;
+  int stirFrame = 4;                ///< the overlay frame of the stir hint
+  std::string stirMeter = "loader";  ///< the stir meter, hidden when the step is built
   int mixOverlayFrame = 4;
   std::string mixLoop;           ///< looping effect while the finger is down; empty: none
   int mixPace = 1;               ///< frame ticks of holding per timeline frame
@@ -166,6 +172,8 @@ class Station : public StepScreen {
   virtual void startfun();
   void itemfun1(engine::events::Event& e);
   void itemfuns1(engine::events::Event& e);
+  /// The stir tool `tool` is on the finger: the stir hint, and moves count from now on.
+  void startStir(const std::shared_ptr<engine::display::Clip>& tool);
   void repeatfun();
   void updateHandler(engine::events::Event& e);
   void rotafun();
@@ -220,6 +228,8 @@ class Station : public StepScreen {
   /// Runs the sequencer row of `row` for the item just used.
   void runRow(const SequencerRow& row);
   void endMixPass();
+  /// The stir of the tool in hand (kept until the next stir: its end runs inside its own call).
+  std::unique_ptr<Stir> stir_;
   int target_ = -1;  ///< the target that took the item in hand
   int mixPass_ = 0;
 

@@ -230,5 +230,43 @@ TEST_F(StationTable, MixEndHookAndPassOverlay) {
   EXPECT_FALSE(overlay->visible());
 }
 
+// A stir tool: the press puts it on the finger with the stir hint and no release (a release off
+// the bowl keeps it in hand); moves over the whole bowl step it (here without a meter clip, the
+// meter by three from 1 to 100 in 33 moves), then the bowl lands on 40, whose script sends the
+// tool home as a used item, and the step hands over at its end frame.
+TEST_F(StationTable, StirToolWorksTheBowl) {
+  build([](StationParams& p) {
+    ItemSpec tool = ItemSpec::of(ItemKind::Stir, {700, 520});
+    tool.stir = {38, 3, 100, 40, "", false};
+    p.stirFrame = 6;
+    p.items = {tool};
+    p.endFrame = 40;
+  });
+  const engine::display::Point home{item(1)->x(), item(1)->y()};
+  dragTo(centre(*item(1)), {1100, 150});  // released off the bowl: still in hand
+  auto overlay = root->findAs<engine::display::Clip>("dis_screen");
+  EXPECT_TRUE(overlay->visible());
+  EXPECT_EQ(overlay->currentFrame().number(), 6);
+  EXPECT_FALSE(step()->getChildByName("hand_mc")->visible());
+  advance(1100);
+  EXPECT_EQ(item(1)->x(), 1100) << "no flight home";
+  const auto [bx, by] = centre(*bowl());
+  for (int i = 0; i < 32; ++i) {
+    rt.pointerMove(bx + (i % 2 ? 30 : -30), by);
+    rt.turn();
+  }
+  EXPECT_EQ(frame(), 33);
+  rt.pointerMove(bx, by);
+  rt.turn();
+  EXPECT_EQ(frame(), 40);
+  EXPECT_FALSE(overlay->visible());
+  EXPECT_EQ(item(1)->currentFrame().number(), 2) << "shown used";
+  advance(1100);
+  EXPECT_EQ(item(1)->x(), home.x) << "home again";
+  EXPECT_EQ(item(1)->y(), home.y);
+  advance(1100);
+  EXPECT_EQ(handOvers(), 1);
+}
+
 }  // namespace
 }  // namespace kit_test

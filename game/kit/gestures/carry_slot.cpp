@@ -3,6 +3,7 @@
 #include "engine/display/container.h"
 #include "engine/display/stage.h"
 #include "engine/log/log.h"
+#include "game/kit/gestures/bounds.h"
 #include "game/kit/step_screen.h"
 
 namespace game::kit {
@@ -51,10 +52,7 @@ bool CarrySlot::meets(const AcceptRule& rule, DisplayObject& item, DisplayObject
     auto* st = screen_.stage();
     return st && area.hitTestPoint(st->mouseX(), st->mouseY());
   }
-  const auto a = item.getBounds(nullptr);
-  const auto b = area.getBounds(nullptr);
-  return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height &&
-         b.y <= a.y + a.height;
+  return boundsMeet(item, area);
 }
 
 void CarrySlot::release() {
