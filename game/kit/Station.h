@@ -111,7 +111,7 @@ struct StationParams {
   /// The tilt hint stays up while the item turns and pours (hidden at the segment's end).
   bool tiltHintStaysWhileTurning = false;
   int shakeFrame = 2;
-  int stirFrame = 4;                ///< the overlay frame of the stir hint
+  int stirFrame = 4;                 ///< the overlay frame of the stir hint
   std::string stirMeter = "loader";  ///< the stir meter, hidden when the step is built
   int mixOverlayFrame = 4;
   std::string mixLoop;           ///< looping effect while the finger is down; empty: none

@@ -1,13 +1,14 @@
 // Stir-progress on its own: a tool on the finger moved over a bowl built here (frames enough for
 // every stir of the two brisko recipes), with and without a meter clip, a per-move choice of the
 // parameters, a hit object inside the tool, moves off the bowl and a lifted finger.
+#include "game/kit/gestures/stir.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
 
 #include "../cookie/cookie_fixture.h"
 #include "engine/display/timeline.h"
-#include "game/kit/gestures/stir.h"
 #include "game/kit/step_screen.h"
 #include "tests/engine/case_name.h"
 
@@ -204,8 +205,7 @@ TEST_F(StirGesture, ParametersChosenPerMove) {
   bowlClip->gotoAndStop(Frame(119));
   int done = 0;
   Stir stir(
-      *screen, bowlClip, nullptr, [&] { return bowlAt() < 119 ? first : second; },
-      [&] { ++done; });
+      *screen, bowlClip, nullptr, [&] { return bowlAt() < 119 ? first : second; }, [&] { ++done; });
   takeTool(kOffX, kOffY);
   stir.start(tool);
   wiggle(48, kBowlX, kBowlY);

@@ -26,8 +26,8 @@ Stir::Stir(StepScreen& screen, std::shared_ptr<Clip> bowl, std::shared_ptr<Clip>
 
 Stir::Stir(StepScreen& screen, std::shared_ptr<Clip> bowl, std::shared_ptr<Clip> meter,
            StirParams params, std::function<void()> done)
-    : Stir(screen, std::move(bowl), std::move(meter),
-           Select([params] { return params; }), std::move(done)) {}
+    : Stir(screen, std::move(bowl), std::move(meter), Select([params] { return params; }),
+           std::move(done)) {}
 
 Stir::~Stir() {
   stop();

@@ -41,8 +41,7 @@ class Stir {
   Stir(StepScreen& screen, std::shared_ptr<engine::display::Clip> bowl,
        std::shared_ptr<engine::display::Clip> meter, Select select, std::function<void()> done);
   Stir(StepScreen& screen, std::shared_ptr<engine::display::Clip> bowl,
-       std::shared_ptr<engine::display::Clip> meter, StirParams params,
-       std::function<void()> done);
+       std::shared_ptr<engine::display::Clip> meter, StirParams params, std::function<void()> done);
   ~Stir();
   Stir(const Stir&) = delete;
   Stir& operator=(const Stir&) = delete;
