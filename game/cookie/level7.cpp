@@ -34,9 +34,14 @@ kit::DecorateParams level7Params() {
   p.eatOutY = -500;
   p.endDelayMs = 800;
   p.endFadeSeconds = 0.5;
-  p.againIn = {1147, 270};
-  p.moreIn = {1153, 423};
-  p.zenlarkIn = {12, 161};
+  // Again, more games and the placeholder slide in; the page's more-games button hides until
+  // Again; the party burst plays.
+  p.endScreen.entrances = {{.part = "again_btn", .x = 1147, .y = 270},
+                           {.part = "more_btn", .x = 1153, .y = 423},
+                           {.part = "zenlarkMc", .x = 12, .y = 161}};
+  p.endScreen.pageButtons = {{.name = "more_btn", .visible = false}};
+  p.endScreen.burst = "party_mc";
+  p.endScreen.againPageButtons = {{.name = "more_btn", .visible = true}};
   return p;
 }
 

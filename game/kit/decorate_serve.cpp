@@ -48,7 +48,7 @@ int optionFrame(int current, int option, int options) {
 }
 
 DecorateServe::DecorateServe(std::string_view libraryName, DecorateParams params)
-    : StepScreen(libraryName), params_(std::move(params)) {
+    : StepScreen(libraryName), params_(std::move(params)), end_(*this, params_.endScreen) {
   stop();
   for (int n = 1; n <= foodCount(); ++n) {
     if (auto f = food(n)) {
@@ -67,8 +67,6 @@ DecorateServe::DecorateServe(std::string_view libraryName, DecorateParams params
   armOptions(false);
   armDone(false);
   if (auto next = part("next_bt")) armButton(*next, &DecorateServe::nextfun, false);
-  if (auto again = part("again_btn")) armButton(*again, &DecorateServe::againFun, false);
-  if (auto more = part("more_btn")) more->setMouseEnabled(false);
   if (auto hint = std::dynamic_pointer_cast<Container>(part("hint_ani1"))) {
     // The cup hint points at the cups and never takes their taps.
     hint->setVisible(false);
@@ -309,9 +307,7 @@ void DecorateServe::donefun(Event&) {
       // Eaten food stays hidden until the end screen shows it.
       if (!eaten_) tweens().to(f, 1, {{Prop::Alpha, 1}});
     }
-    if (auto again = part("again_btn")) {
-      if (!againTaken_) armButton(*again, &DecorateServe::againFun, true);
-    }
+    end_.armAgain();
   });
   if (auto p = part("panel")) tweens().to(p, 1, {{Prop::X, params_.panelOutX}});
   if (auto p = part("panel1")) tweens().to(p, 1, {{Prop::X, params_.optionPanelOutX}});
@@ -400,45 +396,13 @@ void DecorateServe::callButtonFun() {
   erasable_.reset();
   drawn_.reset();
   eraserClip_->clear();
-  auto* root = host();
   hideOverlay(params_.overlay);
-  if (root) {
-    if (auto more = root->pageButton("more_btn")) more->setVisible(false);
-  }
   if (auto hint = part("hint_ani1")) hint->setVisible(false);
   biteListener_.disconnect();
   for (int n = 1; n <= foodCount(); ++n) {
     if (auto f = food(n)) tweens().to(f, params_.endFadeSeconds, {{Prop::Alpha, 1}});
   }
-  slide("again_btn", params_.againIn.x, params_.againIn.y);
-  slide("more_btn", params_.moreIn.x, params_.moreIn.y);
-  slide("zenlarkMc", params_.zenlarkIn.x, params_.zenlarkIn.y);
-  engine::log::event("endscreen", {{"shown", true}});
-  celebrate();
-  if (root) root->endScreenAdvert();
-  if (auto more = part("more_btn"); more && root) {
-    more->setMouseEnabled(true);
-    more->setHandCursor(true);
-    moreListener_ = more->on(
-        ev::MOUSE_DOWN,
-        [this](Event& e) {
-          if (auto* h = host()) h->moreGames(&e);
-        },
-        {}, guard());
-  }
-}
-
-void DecorateServe::againFun(Event&) {
-  if (againTaken_) return;  // taken once: a second tap during the way back does nothing
-  againTaken_ = true;
-  auto* root = host();
-  if (root) {
-    if (auto more = root->pageButton("more_btn")) more->setVisible(true);
-  }
-  playSound("click");
-  if (auto again = part("again_btn")) armButton(*again, &DecorateServe::againFun, false);
-  engine::log::event("again", {});
-  if (root) root->backToTitle();
+  end_.show();
 }
 
 }  // namespace game::kit

@@ -16,6 +16,7 @@
 #include "engine/display/shape.h"
 #include "engine/events/event.h"
 #include "engine/events/event_dispatcher.h"
+#include "game/kit/end_screen.h"
 #include "game/kit/gestures/tap_stop.h"
 #include "game/kit/step_screen.h"
 
@@ -52,9 +53,8 @@ struct DecorateParams {
   double eatOutY = -500;
   double endDelayMs = 800;
   double endFadeSeconds = 0.5;
-  engine::display::Point againIn{1147, 270};
-  engine::display::Point moreIn{1153, 423};
-  engine::display::Point zenlarkIn{12, 161};
+  /// The end screen after the food's fade back (Again is armed when Done's put-back ends).
+  EndScreenParams endScreen;
 };
 
 /// The option frame rule: the frame a layer on `current` goes to when option `option` (from 1)
@@ -83,7 +83,6 @@ class DecorateServe : public StepScreen {
   void callButtonFun();
   /// Plays the screen's `party_mc` burst (stars and confetti) from its frame 2, if it has one.
   void celebrate();
-  void againFun(engine::events::Event& e);
 
   /// A bite at a stage position: counted (and drawn) only inside the bite band.
   bool bite(double stageX, double stageY);
@@ -96,6 +95,7 @@ class DecorateServe : public StepScreen {
   /// The bite mask while bite-to-eat runs (nullptr before and after).
   std::shared_ptr<engine::display::Bitmap> mask() const { return erasable_; }
   const DecorateParams& params() const { return params_; }
+  const EndScreen& endScreen() const { return end_; }
 
  protected:
   void stageChanged(bool onStage) override;
@@ -128,12 +128,11 @@ class DecorateServe : public StepScreen {
   int category_ = 0;  ///< the frame `panel1` shows (0: none yet)
   bool done_ = false;
   bool eaten_ = false;
-  bool againTaken_ = false;
   bool captioned_ = false;
   std::shared_ptr<engine::display::Bitmap> erasable_, drawn_;
   std::shared_ptr<engine::display::Shape> eraserClip_;
   engine::events::Connection biteListener_;
-  engine::events::Connection moreListener_;
+  EndScreen end_;
 };
 
 }  // namespace game::kit
