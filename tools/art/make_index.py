@@ -320,7 +320,18 @@ DESC.update({
     "brisko/sauce_bottle1": "chocolate sauce bottle, closed (frame 1, and when laid back); 120 x 180",
     "brisko/sauce_bottle2": "the sauce bottle open, while in hand (frame 2)",
     "brisko/dish": "the finished brisko: the golden braid on a white plate; 320 x 160",
+    "brisko/shop_bg": "brisko shop (`store`, placed at minus the shelf clip's origin): a sky "
+                      "wall, an orange shelf unit x 330-1272 with seven boards; goods stand at "
+                      "y 172 + 90 r (the board 36 lower), in eight columns from x 385, 118 apart",
+    "brisko/milk_bottle1": "the shop's milk bottle, shut (a bottle item's frame 1), centred",
+    "brisko/milk_bottle2": "the milk bottle open, its cap beside the neck (frame 2, in hand)",
+    "brisko/oil_bottle1": "the shop's oil bottle, shut (frame 1), centred",
+    "brisko/oil_bottle2": "the oil bottle open, its cap beside the neck (frame 2, in hand)",
+    "brisko/choc_square": "one piece of chocolate (carried, and lying in the dough), centred",
 })
+for _k in range(1, 6):
+    DESC["brisko/choc_bar%d" % _k] = ("the chocolate bar (`item1` frame %d): %d pieces above "
+                                      "its red wrapper, centred" % (_k, 5 - _k))
 for _k in range(1, 6):
     DESC["brisko1/egg_tray%d" % _k] = ("the egg tray (`item1` frame %d): %d eggs, centred" %
                                        (_k, 5 - _k))
