@@ -51,7 +51,9 @@ std::shared_ptr<DisplayObject> Station::bowlhit() const {
 }
 std::shared_ptr<DisplayObject> Station::shadowOf(int n) const {
   auto it = item(n);
-  return it ? it->getChildByName("shadow" + std::to_string(n)) : nullptr;
+  return it ? it->getChildByName(params_.shadowName.empty() ? "shadow" + std::to_string(n)
+                                                            : params_.shadowName)
+            : nullptr;
 }
 
 const ItemSpec& Station::itemSpec(int n) const {
@@ -229,6 +231,10 @@ bool Station::shakePair(const ev::AccelerometerEvent& a) {
 void Station::twenf() {
   auto it = item(nxtVar);
   if (!it) return;
+  if (!params_.intro.empty()) {
+    slideInTurn(params_.intro, 0, [this] { startfun(); });
+    return;
+  }
   if (!itemSpec(nxtVar).enters) {
     startfun();
     return;
@@ -265,18 +271,28 @@ void Station::itemfun1(ev::Event& e) {
   const ItemSpec& s = itemSpec(str);
   handAt(s.ownHints ? spotAt(s.targetHint, str) : bowlAt(params_.targetHintOffset));
   if (dummy_mc) return;
+  if (!s.takeSound.empty()) playSound(s.takeSound);
+  if (s.bottle) {
+    playSound(params_.bottleSound);
+    it->gotoAndStop(Frame(2));
+  }
   if (s.inHandFrame > 0) it->gotoAndStop(Frame(s.inHandFrame));
   std::shared_ptr<Clip> carried = it;
   if (s.kind == ItemKind::Portion) {
-    if (s.sourceOutFrame > 0)
+    if (s.sourceSteps)
+      it->nextFrame();
+    else if (s.sourceOutFrame > 0)
       it->gotoAndStop(Frame(s.sourceOutFrame));
     else
       it->setVisible(false);
     carried = childAs<Clip>(s.portionClip);
     if (!carried) return;
-    carried->gotoAndStop(Frame(s.portionFrame));
+    if (s.portionSteps)
+      carried->nextFrame();
+    else if (s.portionFrame > 0)
+      carried->gotoAndStop(Frame(s.portionFrame));
     carried->setVisible(true);
-    carried->setRotation(0);
+    if (s.portionUpright) carried->setRotation(0);
     raiseToTop(*it);
   } else if (auto sh = shadowOf(str)) {
     sh->setVisible(false);
@@ -314,9 +330,10 @@ void Station::itemfuns1(ev::Event&) {
   it->stopDrag();
   it->removeEventListener(ev::MOUSE_UP, this, &Station::itemfuns1);
   engine::log::event("station", {{"op", "hit"}, {"item", str}});
+  if (!s.dropSound.empty()) playSound(s.dropSound);
   auto b = timelineOf(str);
   if (!b) return;
-  switch (s.kind) {
+  switch (actsAs(s)) {
     case ItemKind::DropIn:
     case ItemKind::Portion: {
       it->setVisible(false);
@@ -371,7 +388,7 @@ void Station::repeatfun() {
   auto it = item(str);
   if (!it) return;
   raiseToTop(*it);
-  if (itemSpec(str).inHandFrame > 0) it->gotoAndStop(Frame(1));
+  if (itemSpec(str).inHandFrame > 0 || itemSpec(str).bottle) it->gotoAndStop(Frame(1));
   if (auto sh = shadowOf(str)) sh->setVisible(true);
   startfun();
 }
@@ -426,7 +443,7 @@ void Station::rotafun() {
 
 void Station::updateHandler1(ev::Event& e) {
   auto* a = dynamic_cast<ev::AccelerometerEvent*>(&e);
-  if (!a || !dummy_mc || itemSpec(str).kind != ItemKind::ShakeIn) return;
+  if (!a || !dummy_mc || actsAs(itemSpec(str)) != ItemKind::ShakeIn) return;
   if (!shakePair(*a)) return;
   dummy_mc->setVisible(false);
   auto b = timelineOf(str);
@@ -523,11 +540,18 @@ void Station::tweenfun() {
   dummy_mc.reset();
   accVar = false;
   if (auto b = timelineOf(str)) b->stop();
+  const ItemSpec& held = itemSpec(str);
+  if (held.usedUp) {
+    engine::log::event("station", {{"op", "used up"}, {"item", str}});
+    repeatfun1();
+    return;
+  }
   auto it = item(str);
   if (!it) return;
-  const ItemSpec& held = itemSpec(str);
   it->setRotation(0);
-  it->gotoAndStop(Frame(held.inHandFrame > 0 ? held.inHandFrame : held.usedFrame));
+  it->gotoAndStop(Frame(held.bottle            ? 1
+                        : held.inHandFrame > 0 ? held.inHandFrame
+                                               : held.usedFrame));
   raiseToTop(*it);
   it->setVisible(true);
   const Point at = bowlAt(params_.usedSpot);
@@ -557,41 +581,86 @@ void Station::runRow(const SequencerRow& row) {
   for (const auto& name : row.hide) {
     if (auto o = part(name)) o->setVisible(false);
   }
-  for (const auto& slide : row.slides) flyTo(part(slide.name), slide.to, slide.seconds);
+  if (!row.inTurn) {
+    for (const auto& slide : row.slides) flyTo(part(slide.name), slide.to, slide.seconds);
+  }
   if (auto sh = shadowOf(used)) sh->setVisible(true);
   if (auto h = hand()) raiseToTop(*h);
   overlayHide();
   if (row.handOver) scheduleHandOver();
   const int next = row.offer;
-  if (next < 1 || !item(next)) return;
-  const bool waitsForFade = !row.fade.empty();
-  const double pause = std::max(row.pauseMs, waitsForFade ? 500.0 : 0.0);
-  auto offer = [this, next, blocks = row.block] {
-    auto succ = item(next);
-    if (!succ) return;
-    succ->setVisible(true);
-    raiseToTop(*succ);
-    auto ready = [this, next, blocks] {
-      if (blocks) block(false);
-      nxtVar = next;
-      startfun();
-    };
-    if (!itemSpec(next).enters) {
-      ready();
+  const bool hasNext = next >= 1 && item(next);
+  auto afterSlides = [this, next, hasNext, pauseMs = row.pauseMs, unblock = row.block] {
+    if (!hasNext) {
+      if (unblock) block(false);
       return;
     }
-    flyTo(succ, itemSpec(next).offer, params_.entrySeconds, ready, true);
+    if (pauseMs > 0)
+      setTimeout(pauseMs, [this, next, unblock] { offerAfterRow(next, unblock); });
+    else
+      offerAfterRow(next, unblock);
   };
+  if (row.inTurn) {
+    // The pair leaves, then the next ones come in one after another.
+    auto slides = [this, slides = row.slides, afterSlides] { slideInTurn(slides, 0, afterSlides); };
+    if (row.fade.empty())
+      slides();
+    else
+      setTimeout(500, slides);
+    return;
+  }
+  if (!hasNext) return;
+  const bool waitsForFade = !row.fade.empty();
+  const double pause = std::max(row.pauseMs, waitsForFade ? 500.0 : 0.0);
   if (pause > 0)
-    setTimeout(pause, offer);
+    setTimeout(pause, [this, next, unblock = row.block] { offerAfterRow(next, unblock); });
   else
-    offer();
+    offerAfterRow(next, row.block);
+}
+
+void Station::offerAfterRow(int next, bool unblock) {
+  auto succ = item(next);
+  if (!succ) return;
+  succ->setVisible(true);
+  raiseToTop(*succ);
+  auto ready = [this, next, unblock] {
+    if (unblock) block(false);
+    nxtVar = next;
+    startfun();
+  };
+  const Point to = itemSpec(next).offer;
+  // An item that already stands at its place (slid there, or offered again) is offered at once.
+  if (!itemSpec(next).enters || (succ->x() == to.x && succ->y() == to.y)) {
+    ready();
+    return;
+  }
+  flyTo(succ, to, params_.entrySeconds, ready, true);
+}
+
+void Station::slideInTurn(std::vector<Slide> slides, size_t i, std::function<void()> done) {
+  if (i >= slides.size()) {
+    if (done) done();
+    return;
+  }
+  auto o = part(slides[i].name);
+  if (!o) {
+    slideInTurn(std::move(slides), i + 1, std::move(done));
+    return;
+  }
+  o->setVisible(true);
+  const Slide slide = slides[i];
+  flyTo(o, slide.to, slide.seconds,
+        [this, slides = std::move(slides), i, done = std::move(done)]() mutable {
+          slideInTurn(std::move(slides), i + 1, std::move(done));
+        });
 }
 
 void Station::repeatfun1() {
   const int used = str;
+  auto tl = timelineOf(used);
+  const int at = tl ? tl->currentFrame().number() : 0;
   for (const auto& row : params_.sequence) {
-    if (row.after == used) {
+    if (row.after == used && (row.atFrame == 0 || row.atFrame == at)) {
       runRow(row);
       return;
     }

@@ -69,12 +69,29 @@ struct ItemSpec {
   int inHandFrame = 0;
   int usedFrame = 2;
   int homeFrame = 0;
+  /// A bottle: opens at the take (the station's bottle sound, frame 2), shows frame 1 (closed)
+  /// when home after a miss and as the used item beside the bowl.
+  bool bottle = false;
+  /// Played at the take and at an accepted drop (empty: none).
+  std::string takeSound, dropSound;
+  /// Used up in the bowl: at the segment's end nothing is shown or flown home and the sequencer
+  /// runs at once.
+  bool usedUp = false;
   /// Portion kind: the carried clip's instance name, the source's frame while out, the portion's
-  /// frame while carried and when it comes back.
+  /// frame while carried (0: the frame it shows) and when it comes back.
   std::string portionClip;
   int sourceOutFrame = 0;
   int portionFrame = 1;
   int portionReturnFrame = 2;
+  /// The source steps one frame on at each take and stays so (a tray, a bottle poured out).
+  bool sourceSteps = false;
+  /// The portion steps one frame on at each take (instead of going to portionFrame).
+  bool portionSteps = false;
+  /// The portion is set upright at each take (else it keeps the turn it had at the bowl).
+  bool portionUpright = true;
+  /// What an accepted portion does: dropped in (DropIn), or parked for a pour (TiltPour) or
+  /// shakes (ShakeIn) like an item of that kind.
+  ItemKind portionAs = ItemKind::DropIn;
   /// Stir kind: limit frame, meter step, threshold, landing frame and hit object.
   StirParams stir;
 
@@ -93,6 +110,12 @@ struct StationParams {
   double introDelayMs = 1000;
   double entrySeconds = 0.5;
   double returnSeconds = 1;
+  /// Slides run one after another before item 1 is first offered (item 1 then takes no entry
+  /// flight of its own); empty: item 1 enters to its offer place.
+  std::vector<Slide> intro;
+  /// Every item's floor-shadow child (empty: named after its number, "shadow1" in item1).
+  std::string shadowName;
+  std::string bottleSound = "bottleopen";
   Point itemHintOffset{0, -100};
   Point targetHintOffset{0, -100};
   Point pourSpot{50, -150};
@@ -227,6 +250,14 @@ class Station : public StepScreen {
   Point parkSpot(int n) const;
   /// Runs the sequencer row of `row` for the item just used.
   void runRow(const SequencerRow& row);
+  /// The offer of item `next` after a row (an item standing at its offer place is offered at once).
+  void offerAfterRow(int next, bool unblock);
+  /// Slides `slides[i]`, then the rest one after another, then `done`.
+  void slideInTurn(std::vector<Slide> slides, size_t i, std::function<void()> done);
+  /// The item's kind as its hit treats it (a portion acts as its `portionAs`).
+  static ItemKind actsAs(const ItemSpec& s) {
+    return s.kind == ItemKind::Portion ? s.portionAs : s.kind;
+  }
   void endMixPass();
   /// The stir of the tool in hand (kept until the next stir: its end runs inside its own call).
   std::unique_ptr<Stir> stir_;

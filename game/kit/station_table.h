@@ -53,10 +53,16 @@ struct Slide {
 /// blocker, fade of the used item, entry and offer of the next).
 struct SequencerRow {
   int after = 0;
+  /// The row holds only while the used item's timeline stands at this frame (0: at any); rows are
+  /// tried in order, so a row for a frame goes before the row for any.
+  int atFrame = 0;
+  /// The fades first, then the slides one after another, then the pause and the offer (a pair
+  /// leaves and the next pair comes in turn); else fades and slides start at once.
+  bool inTurn = false;
   bool block = true;              ///< the input blocker is shown during the change
   std::vector<std::string> fade;  ///< faded to alpha 0 in 0.5 s, then hidden ("item1", "bowl")
   std::vector<std::string> hide;  ///< hidden at once
-  std::vector<Slide> slides;      ///< started at once
+  std::vector<Slide> slides;      ///< started at once (in turn: after the fades)
   double pauseMs = 0;             ///< before the next offer (the slides and fades run on)
   int offer = 0;                  ///< the item offered next (0: none)
   bool handOver = false;          ///< the step hands over (after the station's hand-over delay)
