@@ -41,7 +41,7 @@ struct P {
   double x = 0, y = 0;
 };
 
-enum class Gesture { None, Tilt, Shake, Hold, Tap };
+enum class Gesture { None, Tilt, Shake, Hold, Tap, Stir };
 
 bool shown(const DisplayObject& o) {
   if (!o.onStage()) return false;
@@ -132,7 +132,13 @@ Gesture gestureOfFrame(int mode, int frame) {
   // what the hint hand points at.
   static const std::vector<Row> cake{{1, Gesture::Tilt}, {2, Gesture::Shake}, {4, Gesture::Hold},
                                      {9, Gesture::Hold}, {10, Gesture::Hold}, {11, Gesture::Hold}};
-  static const std::vector<Row> brisko{{1, Gesture::Tilt}, {2, Gesture::Shake}};
+  // Brisko: 4, 6, 7 and 8 a tool to stir (or spread) over the bowl or the pan.
+  static const std::vector<Row> brisko{{1, Gesture::Tilt}, {2, Gesture::Shake}, {3, Gesture::Hold},
+                                       {4, Gesture::Stir}, {5, Gesture::Hold},  {6, Gesture::Stir},
+                                       {7, Gesture::Stir}, {8, Gesture::Stir}};
+  static const std::vector<Row> brisko1{{1, Gesture::Tilt}, {2, Gesture::Shake}, {3, Gesture::Hold},
+                                        {4, Gesture::Hold}, {5, Gesture::Hold},  {6, Gesture::Hold},
+                                        {7, Gesture::Hold}, {8, Gesture::Hold}};
   const std::vector<Row>* rows = &cookie;
   switch (mode) {
     case 2:
@@ -143,8 +149,10 @@ Gesture gestureOfFrame(int mode, int frame) {
       rows = &cake;
       break;
     case 5:
-    case 6:
       rows = &brisko;
+      break;
+    case 6:
+      rows = &brisko1;
       break;
     default:
       break;
@@ -274,6 +282,26 @@ class Player {
     up(p);
     engine::log::event("autoplay", {{"op", "tap"}, {"x", p.x}, {"y", p.y}});
   }
+  /// One pointer move of a stir tool on the finger, to and fro over the middle of the whole
+  /// bowl, with the tool's hit part (its child `hit`, else the tool) brought there. False when
+  /// no tool is in hand (it is to be taken first).
+  bool stirTurn(Container& screen) {
+    auto tool = rt_.stage().dragged();
+    auto bowl = screen.getChildByName("bowl");
+    if (!tool || !bowl) return false;
+    rest("stir");
+    const auto* box = dynamic_cast<const Container*>(tool.get());
+    auto hit = box ? box->getChildByName("hit") : nullptr;
+    const P pointer{rt_.stage().mouseX(), rt_.stage().mouseY()};
+    const P part = hit ? centreOf(*hit) : pointer;
+    const P middle = centreOf(*bowl);
+    stirSide_ = -stirSide_;
+    rt_.pointerMove(middle.x + 30 * stirSide_ + pointer.x - part.x, middle.y + pointer.y - part.y);
+    rt_.turn();
+    return true;
+  }
+  int stirSide_ = 1;
+
   void moveTo(P from, P to) {
     for (int i = 1; i <= 6; ++i) {
       rt_.pointerMove(from.x + (to.x - from.x) * i / 6, from.y + (to.y - from.y) * i / 6);
@@ -407,6 +435,9 @@ class Player {
         heldTicks_ = 0;
         engine::log::event("autoplay", {{"op", "hold"}});
         return;
+      case Gesture::Stir:
+        if (stirTurn(*cont)) return;
+        break;
       case Gesture::Tap:
       case Gesture::None:
         break;
