@@ -2,6 +2,10 @@
 
 #include "engine/assets/class_registry.h"
 #include "game/brisko1/level1.h"
+#include "game/brisko1/level2.h"
+#include "game/brisko1/level4.h"
+#include "game/brisko1/level5.h"
+#include "game/brisko1/level6.h"
 #include "game/kit/Station.h"
 
 namespace game::brisko1 {
@@ -9,6 +13,10 @@ namespace game::brisko1 {
 void registerClasses(engine::assets::ClassRegistry& registry) {
   kit::registerKitClasses(registry);
   registry.add<level1>("brisko1.level1");
+  registry.add<level2>("brisko1.level2");
+  registry.add<level4>("brisko1.level4");
+  registry.add<level5>("brisko1.level5");
+  registry.add<level6>("brisko1.level6");
 }
 
 }  // namespace game::brisko1

@@ -30,7 +30,7 @@ class Brisko1Fixture : public recipe_test::StepFixture {
     game::brisko1::registerClasses(rt.classes());
     rt.classes().add<game::promotion::Zenlark>("Zenlark");
     useSounds({"click", "yesobj", "noobj", "buttonSnd", "oilPouring", "mixx", "egg", "objsound",
-               "OvenOpen", "OvenClose", "Milk", "powder2"});
+               "OvenOpen", "OvenClose", "Milk", "powder2", "bottleopen", "cut", "objectPut"});
     rt.accelerometer().setSupported(true);
   }
 
