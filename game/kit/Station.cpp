@@ -357,6 +357,7 @@ void Station::itemfuns1(ev::Event&) {
           b->play();
           break;
       }
+      if (s.dropEnds) tweenfun();
       break;
     }
     case ItemKind::TiltPour: {

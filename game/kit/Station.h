@@ -77,6 +77,9 @@ struct ItemSpec {
   /// Used up in the bowl: at the segment's end nothing is shown or flown home and the sequencer
   /// runs at once.
   bool usedUp = false;
+  /// The drop ends the segment at once (a timeline without scripts): the station runs its own
+  /// segment end right after the drop advance.
+  bool dropEnds = false;
   /// Portion kind: the carried clip's instance name, the source's frame while out, the portion's
   /// frame while carried (0: the frame it shows) and when it comes back.
   std::string portionClip;

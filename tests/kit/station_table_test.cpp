@@ -123,6 +123,33 @@ INSTANTIATE_TEST_SUITE_P(
                    Target{"bowl", false, true, Place::stage({200, 250})}, false, true, 200, 250}),
     cooking::test::CaseName{});
 
+// A drop that ends its segment at once on a timeline without a script there: the bowl steps one
+// frame and holds, the used-up item is offered again by the row, until the row for the last
+// frame hands over.
+TEST_F(StationTable, DropEndsTheSegment) {
+  build([](StationParams& p) {
+    ItemSpec piece = ItemSpec::of(ItemKind::DropIn, {700, 520}, DropAdvance::NextFrameHold);
+    piece.dropEnds = true;
+    piece.usedUp = true;
+    piece.dropSound = "objectPut";
+    p.items = {piece};
+    p.sequence = {{.after = 1, .atFrame = 3, .block = false, .handOver = true},
+                  {.after = 1, .block = false, .offer = 1}};
+  });
+  const double homeX = item(1)->x();
+  dropItem(1);
+  EXPECT_EQ(frame(), 2);
+  EXPECT_FALSE(bowl()->isPlaying());
+  EXPECT_EQ(log.find({"\"ev\":\"sound\"", "\"id\":\"objectPut\""}).size(), 1u);
+  ASSERT_TRUE(waitOffer(1, 700)) << "back to its place and offered again";
+  EXPECT_TRUE(item(1)->visible());
+  EXPECT_EQ(item(1)->x(), homeX);
+  dropItem(1);
+  EXPECT_EQ(frame(), 3);
+  advance(1100);
+  EXPECT_EQ(handOvers(), 1);
+}
+
 // An item with a look of its own in hand shows it from the press until it is home again.
 TEST_F(StationTable, InHandFrameUntilHome) {
   build([](StationParams& p) {
