@@ -17,11 +17,11 @@ CarrySlot::CarrySlot(StepScreen& screen, CarryParams params)
 bool CarrySlot::take(const std::shared_ptr<DisplayObject>& item) {
   if (!item || !empty()) return false;
   home_ = {item->x(), item->y()};
-  hold(item);
+  hold(item, true);
   return true;
 }
 
-bool CarrySlot::regrab(const std::shared_ptr<DisplayObject>& item) {
+bool CarrySlot::regrab(const std::shared_ptr<DisplayObject>& item, bool armRelease) {
   if (!item || !empty()) return false;
   if (auto* st = screen_.stage()) {
     if (auto* parent = item->parent()) {
@@ -30,14 +30,20 @@ bool CarrySlot::regrab(const std::shared_ptr<DisplayObject>& item) {
     }
   }
   item->setVisible(true);
-  hold(item);
+  hold(item, armRelease);
   return true;
 }
 
-void CarrySlot::hold(const std::shared_ptr<DisplayObject>& item) {
+void CarrySlot::hold(const std::shared_ptr<DisplayObject>& item, bool armRelease) {
   held_ = item;
   item->startDrag(true);
   if (auto* parent = item->parent()) parent->raiseToTop(*item);
+  if (armRelease) this->armRelease();
+}
+
+void CarrySlot::armRelease() {
+  auto item = held();
+  if (!item || up_.connected()) return;
   up_ = item->on(
       ev::MOUSE_UP, [this](ev::Event&) { release(); }, {}, screen_.guard());
 }
@@ -57,7 +63,7 @@ bool CarrySlot::meets(const AcceptRule& rule, DisplayObject& item, DisplayObject
 
 void CarrySlot::release() {
   auto item = held();
-  if (!item) return;
+  if (!item || !up_.connected()) return;
   for (const auto& rule : params_.rules) {
     auto area = screen_.find(rule.area);
     if (!area || !meets(rule, *item, *area)) continue;

@@ -55,8 +55,12 @@ class CarrySlot {
   /// Puts `item` on the finger (locked to the pointer) and remembers where it stood; false when
   /// the slot already holds something.
   bool take(const std::shared_ptr<engine::display::DisplayObject>& item);
-  /// An item handed back by a timeline goes on the finger again, at the pointer.
-  bool regrab(const std::shared_ptr<engine::display::DisplayObject>& item);
+  /// An item handed back by a timeline goes on the finger again, at the pointer; without
+  /// `armRelease` it only rides there until `armRelease()`.
+  bool regrab(const std::shared_ptr<engine::display::DisplayObject>& item, bool armRelease = true);
+  /// Arms the release of the item on the finger (once: a second call changes nothing).
+  void armRelease();
+  bool releaseArmed() const { return up_.connected(); }
   std::shared_ptr<engine::display::DisplayObject> held() const { return held_.lock(); }
   bool empty() const { return !held(); }
   /// The release of the item in hand (also called by the slot's own release listener).
@@ -65,7 +69,7 @@ class CarrySlot {
  private:
   bool meets(const AcceptRule& rule, engine::display::DisplayObject& item,
              engine::display::DisplayObject& area) const;
-  void hold(const std::shared_ptr<engine::display::DisplayObject>& item);
+  void hold(const std::shared_ptr<engine::display::DisplayObject>& item, bool armRelease);
 
   StepScreen& screen_;
   CarryParams params_;
