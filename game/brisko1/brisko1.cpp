@@ -6,6 +6,7 @@
 #include "game/brisko1/level4.h"
 #include "game/brisko1/level5.h"
 #include "game/brisko1/level6.h"
+#include "game/brisko1/level8.h"
 #include "game/kit/Station.h"
 
 namespace game::brisko1 {
@@ -17,6 +18,7 @@ void registerClasses(engine::assets::ClassRegistry& registry) {
   registry.add<level4>("brisko1.level4");
   registry.add<level5>("brisko1.level5");
   registry.add<level6>("brisko1.level6");
+  registry.add<level8>("brisko1.level8");
 }
 
 }  // namespace game::brisko1
