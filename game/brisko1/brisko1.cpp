@@ -2,11 +2,13 @@
 
 #include "engine/assets/class_registry.h"
 #include "game/brisko1/level1.h"
+#include "game/brisko1/level10.h"
 #include "game/brisko1/level2.h"
 #include "game/brisko1/level4.h"
 #include "game/brisko1/level5.h"
 #include "game/brisko1/level6.h"
 #include "game/brisko1/level8.h"
+#include "game/brisko1/level9.h"
 #include "game/kit/Station.h"
 
 namespace game::brisko1 {
@@ -19,6 +21,8 @@ void registerClasses(engine::assets::ClassRegistry& registry) {
   registry.add<level5>("brisko1.level5");
   registry.add<level6>("brisko1.level6");
   registry.add<level8>("brisko1.level8");
+  registry.add<level9>("brisko1.level9");
+  registry.add<level10>("brisko1.level10");
 }
 
 }  // namespace game::brisko1
