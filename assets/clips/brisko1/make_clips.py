@@ -438,13 +438,15 @@ def pan_clip():
              (17, A + "brush_wet", None, {"x": -60, "y": -20, "rotation": 20}, True),
              (24, A + "brush_wet", None, {"x": 60, "y": -30, "rotation": 20}, False),
              (31, None, None, {}, False)])
-    # the braid fries: raw side down (61 to 78), turned (102 to 109) golden
+    # the braid fries: raw side down (61 to 78), turned (102 to 108) golden; at 78 and 109 the
+    # braid itself goes back onto the finger, so the pan shows none of its own
     c.layer([(1, None, None, {}, False),
              (61, A + "braid_raw", None, {"y": -120, "scaleX": 0.9, "scaleY": 0.9}, True),
              (66, A + "braid_raw", None, {"y": -24, "scaleX": 0.9, "scaleY": 0.9}, False),
-             (79, None, None, {}, False),
+             (78, None, None, {}, False),
              (102, A + "braid_golden", None, {"y": -120, "scaleX": 0.9, "scaleY": 0.9}, True),
-             (106, A + "braid_golden", None, {"y": -24, "scaleX": 0.9, "scaleY": 0.9}, False)])
+             (106, A + "braid_golden", None, {"y": -24, "scaleX": 0.9, "scaleY": 0.9}, False),
+             (109, None, None, {}, False)])
     s = c.script
     s(1, "stop")
     s(2, *stop_call("tweenfun"))
