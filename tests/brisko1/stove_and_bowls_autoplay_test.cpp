@@ -48,6 +48,7 @@ TEST_P(FinishStep, AutoplayHandsOverOnce) {
   }
   const auto r = tools::autoplay::finishStep(rt, options);
   ASSERT_TRUE(r.ok) << r.reason << tail();
+  if (options.atRest) options.atRest("done");
   EXPECT_EQ(handOvers(), 1);
 }
 
