@@ -202,8 +202,9 @@ class Player {
         tapNamed(*root, "mode" + std::to_string(mode_));
       } else if (label == "gamepage") {
         auto built = root->bgClip();
+        const DisplayObject* builtScreen = built.get();
         if (!rt_.classes().contains(game::shell::stepClassName(mode_, root->lev)) &&
-            (!built || typeid(*built) == typeid(Clip))) {
+            (!builtScreen || typeid(*builtScreen) == typeid(Clip))) {
           // The shell found no screen class for this step (at most its clip data, which plays
           // nothing): the game goes no further here. (A screen still in play may already have
           // written the next number.)
