@@ -31,45 +31,23 @@ kit::StationParams level10Params() {
   butter.usedFrame = 1;
   ItemSpec bottle = ItemSpec::of(ItemKind::Portion, kBottleAt);
   bottle.portionClip = "obj";
-  bottle.sourceOutFrame = 2;
+  bottle.portionFrame = 0;    // carried at the frame it shows
+  bottle.sourceSteps = true;  // one more frame for each cup
+  bottle.usedUp = true;       // nothing comes back from the bowl
   ItemSpec raisins = ItemSpec::of(ItemKind::DropIn, kRaisinsAt);
   raisins.missStaysOnFinger = true;
   raisins.usedFrame = 1;
   p.items = {butter, bottle, raisins};
 
+  // The second cup comes from the same bottle at once; after it the bottle leaves.
   p.sequence = {
       kit::SequencerRow{
-          .after = 1, .slides = {{"item1", {kOffRightX, kButterAt.y}}}, .pauseMs = 500, .offer = 2},
+          .after = 1, .inTurn = true, .slides = {{"item1", {kOffRightX, kButterAt.y}}}, .offer = 2},
+      kit::SequencerRow{.after = 2, .atFrame = kFirstPortionFrame, .block = false, .offer = 2},
       kit::SequencerRow{
-          .after = 2, .slides = {{"item2", {kOffRightX, kBottleAt.y}}}, .pauseMs = 500, .offer = 3},
+          .after = 2, .inTurn = true, .slides = {{"item2", {kOffRightX, kBottleAt.y}}}, .offer = 3},
       kit::SequencerRow{.after = 3, .block = false, .handOver = true}};
   return p;
-}
-
-void level10::tweenfun() {
-  if (str != 2) {
-    Station::tweenfun();
-    return;
-  }
-  // A cup of milk is in the bowl: nothing comes back.
-  overlayHide();
-  dummy_mc.reset();
-  if (auto b = bowl()) b->stop();
-  if (auto source = item(2)) source->setHandCursor(false);
-  repeatfun1();
-}
-
-void level10::repeatfun1() {
-  auto b = bowl();
-  if (str == 2 && b && b->currentFrame().number() == kFirstPortionFrame) {
-    // The second cup comes from the same bottle at once, which shows one more frame for it.
-    if (auto source = item(2))
-      params_.items[1].sourceOutFrame = source->currentFrame().number() + 1;
-    nxtVar = 2;
-    startfun();
-    return;
-  }
-  Station::repeatfun1();
 }
 
 }  // namespace game::brisko1

@@ -11,8 +11,6 @@ kit::StationParams level10Params();
 class level10 : public kit::Station {
  public:
   level10() : Station("brisko1.level10", level10Params()) {}
-  void tweenfun() override;
-  void repeatfun1() override;
 };
 
 }  // namespace game::brisko1

@@ -33,14 +33,17 @@ kit::StationParams level9Params() {
   sugar.portionClip = "obj";
   sugar.portionFrame = 2;
   sugar.sourceOutFrame = 2;
+  sugar.usedUp = true;  // nothing comes back from the bowl
+  sugar.missStaysOnFinger = true;
   sugar.ownHints = true;
   sugar.targetHint = Place::bowl({0, 0});
   p.items = {brush, sugar};
 
+  // The brush leaves, then the side bowl, then the sugar comes in.
   p.sequence = {kit::SequencerRow{.after = 1,
+                                  .inTurn = true,
                                   .slides = {{"item1", {kOffRightX, kItem1Home.y}},
                                              {"bowl1", {kOffRightX, kSideBowlAt.y}}},
-                                  .pauseMs = 500,
                                   .offer = 2},
                 kit::SequencerRow{.after = 2, .block = false, .handOver = true}};
   return p;
@@ -53,19 +56,6 @@ kit::DipDropParams level9Dip() {
                     .area = "bowl1", .frame = 1, .item = "item1", .plays = "bowl1", .playFrom = 2}},
       .handBacks = {
           kit::HandBack{.callback = "truefun1", .frame = 2, .hint = Place::bowl({0, 0})}}};
-}
-
-void level9::tweenfun() {
-  if (str != 2) {
-    DipStation::tweenfun();
-    return;
-  }
-  // The portion is in the bowl: nothing comes back, the sugar stays open.
-  overlayHide();
-  dummy_mc.reset();
-  if (auto b = bowl()) b->stop();
-  if (auto source = item(2)) source->setHandCursor(false);
-  repeatfun1();
 }
 
 }  // namespace game::brisko1

@@ -13,7 +13,6 @@ kit::DipDropParams level9Dip();
 class level9 : public kit::DipStation {
  public:
   level9() : DipStation("brisko1.level9", level9Params(), 1, level9Dip()) {}
-  void tweenfun() override;
 };
 
 }  // namespace game::brisko1
