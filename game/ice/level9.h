@@ -6,64 +6,57 @@
 #include <memory>
 
 #include "engine/display/bitmap.h"
-#include "engine/display/clip.h"
-#include "engine/display/shape.h"
 #include "engine/events/event_dispatcher.h"
+#include "game/kit/bite_to_eat.h"
+#include "game/kit/decorate_panels.h"
+#include "game/kit/end_screen.h"
+#include "game/kit/food_chooser.h"
 #include "game/kit/step_screen.h"
 
 namespace game::ice {
+
+/// The panels: option j of category k puts layer `c<k>` of the plate on frame j; the second
+/// sauce layer `c22` follows category 2.
+kit::PanelParams level9Panels();
+/// Bites: strictly inside 450 < x < 750, 400 < y < 550 on the step screen, out of the lolly layer
+/// moved into the plate's holder.
+kit::BiteParams level9Bites();
+kit::EndScreenParams level9EndScreen();
 
 class level9 : public kit::StepScreen {
  public:
   level9();
   ~level9() override;
 
-  static constexpr int kCategories = 4;
-  static constexpr int kOptions = 5;
-  static constexpr int kBites = 3;
-
-  /// Whether a press at this position of the step screen is a bite: strictly inside the area.
-  static bool inBiteArea(double x, double y);
   /// A bite at a stage position: counted (and drawn) only inside the bite area.
-  bool bite(double stageX, double stageY);
+  bool bite(double stageX, double stageY) { return bites_.bite(stageX, stageY); }
 
-  // --- state (names as the game has them)
-  int str = 0;
-  int str4 = 0;
-  int cout = 0;
+  /// The category and the option last tapped, and the bites taken.
+  int str() const { return panels_.category(); }
+  int str4() const { return panels_.option(); }
+  int cout() const { return bites_.bites(); }
 
   bool decoratingOver() const { return done_; }
-  std::shared_ptr<engine::display::Bitmap> mask() const { return erasable_; }
+  std::shared_ptr<engine::display::Bitmap> mask() const { return bites_.mask(); }
 
  protected:
   void stageChanged(bool onStage) override;
 
  private:
-  void strfun();
-  void startf();
-  void clickFunc(engine::events::Event& e);
-  void fun();
-  void dragFunc(engine::events::Event& e);
-  void donefun(engine::events::Event& e);
-  void eatFun();
-  void startDrawing(engine::events::Event& e);
-  void callButtonFun();
-  void againFun1(engine::events::Event& e);
-
+  void start();
+  void done();
+  void eaten();
+  void end();
   void addCaptions();
-  void armButton(engine::display::DisplayObject& b, void (level9::*tap)(engine::events::Event&),
-                 bool on);
-  void armPanel(const char* panel, int buttons, void (level9::*tap)(engine::events::Event&),
-                bool on);
-  void slideX(const char* name, double x, double seconds);
-  std::shared_ptr<engine::display::Clip> layer(const char* name) const;
+  void armDone(bool on);
 
+  kit::FoodChooser plate_;
+  kit::DecoratePanels panels_;
+  kit::BiteToEat bites_;
+  kit::EndScreen end_;
   bool done_ = false;
-  bool againTaken_ = false;
   bool captioned_ = false;
-  std::shared_ptr<engine::display::Bitmap> erasable_, drawn_;
-  std::shared_ptr<engine::display::Shape> eraserClip_;
-  engine::events::Connection biteListener_, moreListener_;
+  engine::events::Connection donePress_;
 };
 
 }  // namespace game::ice

@@ -1,8 +1,8 @@
-// Decorate-and-serve: the last step of a recipe. The player chooses a piece of food, decorates it
-// by tap-to-apply (a category panel and an option panel), goes back for another with Next, ends
-// with Done, bites the food three times and reaches the end screen with Again, more games, the
-// promotion placeholder and the second ad network's interstitial. Other recipes' last steps are
-// tables of DecorateParams plus their clip data.
+// Decorate-and-serve with cups: the player chooses a cup (food chooser), decorates it by
+// tap-to-apply (decorate panels), goes back for another with Next, ends with Done, bites the food
+// three times (bite-to-eat) and reaches the end screen with Again, more games, the promotion
+// placeholder and the second ad network's interstitial. A recipe whose last step has a single
+// plate builds its own screen on the same parts.
 #pragma once
 
 #include <functional>
@@ -13,10 +13,11 @@
 #include "engine/display/bitmap.h"
 #include "engine/display/clip.h"
 #include "engine/display/geometry.h"
-#include "engine/display/shape.h"
 #include "engine/events/event.h"
-#include "engine/events/event_dispatcher.h"
+#include "game/kit/bite_to_eat.h"
+#include "game/kit/decorate_panels.h"
 #include "game/kit/end_screen.h"
+#include "game/kit/food_chooser.h"
 #include "game/kit/gestures/tap_stop.h"
 #include "game/kit/step_screen.h"
 
@@ -57,43 +58,26 @@ struct DecorateParams {
   EndScreenParams endScreen;
 };
 
-/// The option frame rule: the frame a layer on `current` goes to when option `option` (from 1)
-/// is tapped; a layer showing the last option (frame options + 1) goes back to the first.
-int optionFrame(int current, int option, int options);
-
 /// The step screen. Children: the food, `plate`, `panel` (`c1`...), `panel1` (frame k: `c1`...),
 /// `next_bt`, `done_bt`, `hint_ani1` (with `pl`), `mc`, `eat_mc`, `again_btn`, `more_btn`,
-/// `zenlarkMc`.
+/// `zenlarkMc`, optionally `party_mc`.
 class DecorateServe : public StepScreen {
  public:
   DecorateServe(std::string_view libraryName, DecorateParams params);
   ~DecorateServe() override;
 
-  void strfun();
-  void eventAdd();
-  void cupfun(engine::events::Event& e);
-  void startfunc();
-  void fun1();
-  void clickfun(engine::events::Event& e);
-  void clickfun2(engine::events::Event& e);
-  void nextfun(engine::events::Event& e);
-  void donefun(engine::events::Event& e);
-  void eatFun();
-  void startDrawing(engine::events::Event& e);
-  void callButtonFun();
-  /// Plays the screen's `party_mc` burst (stars and confetti) from its frame 2, if it has one.
-  void celebrate();
+  /// A bite at a stage position: counted (and drawn) only inside the bite area.
+  bool bite(double stageX, double stageY) { return bites_.bite(stageX, stageY); }
 
-  /// A bite at a stage position: counted (and drawn) only inside the bite band.
-  bool bite(double stageX, double stageY);
-
-  int str1() const { return str1_; }
-  int cout() const { return cout_; }
-  bool on1() const { return on1_; }
+  /// The number of the chosen cup (1 before any choice).
+  int str1() const { return chooser_.chosen(); }
+  int cout() const { return bites_.bites(); }
+  /// A cup has been chosen before: the category panel is in or on its way.
+  bool on1() const { return chooser_.choseBefore(); }
   /// Decorating is over: no food, category or option takes a tap any more.
   bool decoratingOver() const { return done_; }
   /// The bite mask while bite-to-eat runs (nullptr before and after).
-  std::shared_ptr<engine::display::Bitmap> mask() const { return erasable_; }
+  std::shared_ptr<engine::display::Bitmap> mask() const { return bites_.mask(); }
   const DecorateParams& params() const { return params_; }
   const EndScreen& endScreen() const { return end_; }
 
@@ -102,37 +86,32 @@ class DecorateServe : public StepScreen {
 
  private:
   void addCaptions();
-  std::shared_ptr<engine::display::Clip> food(int n) const;
-  std::shared_ptr<engine::display::Clip> clipPart(std::string_view name) const;
-  void armButton(engine::display::DisplayObject& b,
-                 void (DecorateServe::*tap)(engine::events::Event&), bool on);
-  /// The chosen food and the plate scale back in 1 s; `then` runs when the plate's tween ends
-  /// (never, when a later tween of the plate takes it over).
-  void putBack(std::function<void()> then);
-  void armFood(bool on);
-  /// Arms or disarms the buttons `c1`... of a panel.
-  void armPanel(std::string_view panelName, int buttons,
-                void (DecorateServe::*tap)(engine::events::Event&), bool on);
-  void armCategories(bool on);
-  void armOptions(bool on);
-  void armDone(bool on);
-  void showCupHint(bool restart);
+  void chosen(bool first);
+  void panelIn();
+  /// Arms the category buttons, Next and Done.
+  void decorating();
+  void decorated();
+  void next();
+  void done();
+  void eat();
+  void eaten();
+  void end();
+  /// Plays the screen's `party_mc` burst (stars and confetti) from its frame 2, if it has one.
+  void celebrate();
+  void armButton(std::string_view name, bool on, void (DecorateServe::*tap)());
+  void armDone(bool on) { armButton("done_bt", on && !done_, &DecorateServe::done); }
+  void armNext(bool on) { armButton("next_bt", on && !done_, &DecorateServe::next); }
   void slide(std::string_view name, double x, double y);
-  int foodCount() const { return int(params_.food.size()); }
 
   DecorateParams params_;
-  int str1_ = 1;
-  double cax_ = 1, cay_ = 1, plx_ = 1, ply_ = 1;
-  bool on1_ = false;
-  int cout_ = 0;
-  int category_ = 0;  ///< the frame `panel1` shows (0: none yet)
+  FoodChooser chooser_;
+  DecoratePanels panels_;
+  BiteToEat bites_;
+  EndScreen end_;
   bool done_ = false;
   bool eaten_ = false;
   bool captioned_ = false;
-  std::shared_ptr<engine::display::Bitmap> erasable_, drawn_;
-  std::shared_ptr<engine::display::Shape> eraserClip_;
-  engine::events::Connection biteListener_;
-  EndScreen end_;
+  engine::events::Connection donePress_, nextPress_;
 };
 
 }  // namespace game::kit

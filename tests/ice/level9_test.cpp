@@ -62,7 +62,7 @@ TEST_P(BiteArea, OnlyPressesStrictlyInsideTheAreaBite) {
   ASSERT_TRUE(serve->mask());
   const auto& c = GetParam();
   tapAt(c.x, c.y);
-  EXPECT_EQ(serve->cout, c.bites ? 1 : 0);
+  EXPECT_EQ(serve->cout(), c.bites ? 1 : 0);
   EXPECT_EQ(plays("cut"), c.bites ? 1u : 0u);
 }
 
@@ -83,7 +83,7 @@ TEST_F(Serve, DoneIsFinalThreeBitesEmptyThePlateAndTheEndScreenShowsItWhole) {
   tapAt(category(1).first, category(1).second);
   EXPECT_EQ(layerFrame("c1"), 3);
   for (int i = 0; i < 3; ++i) tapAt(560 + 40 * i, 470);
-  EXPECT_EQ(serve->cout, 3);
+  EXPECT_EQ(serve->cout(), 3);
   EXPECT_DOUBLE_EQ(child("plate")->alpha(), 0);
   advance(900);
   EXPECT_FALSE(serve->mask());
