@@ -3,11 +3,18 @@
 // end screen and its advertising run once.
 #pragma once
 
-#include <array>
-
+#include "game/kit/decorate_panels.h"
+#include "game/kit/end_screen.h"
+#include "game/kit/food_chooser.h"
 #include "game/kit/step_screen.h"
 
 namespace game::cake {
+
+/// Option j of category k puts layer `c<k>` of the plate on frame j; the option buttons play
+/// their entrance at each category tap.
+kit::PanelParams level10Panels();
+/// More games, then Again (a second later), to the right edge; the plate grows to 1.2.
+kit::EndScreenParams level10EndScreen();
 
 class level10 : public kit::StepScreen {
  public:
@@ -16,31 +23,28 @@ class level10 : public kit::StepScreen {
 
   level10();
 
-  int str = 0;   ///< the category last tapped
-  int str4 = 0;  ///< the option last tapped
+  /// The category and the option last tapped.
+  int str() const { return panels_.category(); }
+  int str4() const { return panels_.option(); }
   bool doneTapped() const { return done_; }
-  bool endScreen() const { return ended_; }
+  bool endScreen() const { return end_.shown(); }
 
  protected:
   void stageChanged(bool onStage) override;
 
  private:
-  void strfun();
-  void startf();
-  void clickFunc(int k);
-  void dragFunc(int j);
-  void donefun();
-  void eatFun12();
-  void againFun1();
-  void slideX(std::string_view name, double x, std::function<void()> done = {});
+  void start();
+  void decorated();
+  void done();
+  void end();
   void addCaptions();
 
+  kit::FoodChooser plate_;
+  kit::DecoratePanels panels_;
+  kit::EndScreen end_;
   bool done_ = false;
-  bool ended_ = false;
   bool captioned_ = false;
-  engine::events::Connection doneTap_, moreTap_, againTap_;
-  std::array<engine::events::Connection, kCategories + 1> categoryTaps_;
-  std::array<engine::events::Connection, kOptions + 1> optionTaps_;
+  engine::events::Connection donePress_;
 };
 
 }  // namespace game::cake

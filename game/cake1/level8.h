@@ -5,13 +5,20 @@
 // the title screen with the step number set to 1.
 #pragma once
 
-#include <memory>
-
-#include "engine/display/clip.h"
-#include "engine/events/event.h"
+#include "engine/events/event_dispatcher.h"
+#include "game/kit/decorate_panels.h"
+#include "game/kit/end_screen.h"
+#include "game/kit/food_chooser.h"
 #include "game/kit/step_screen.h"
 
 namespace game::cake1 {
+
+/// Option m of category k puts layer `c<k>` of the plate on frame m; the option buttons play
+/// their entrance at each category tap.
+kit::PanelParams level8Panels();
+/// The end screen in full: the toggles back, the plate whole at 1.2, more games and then Again
+/// to the right edge, the placeholder at (12, 188).
+kit::EndScreenParams level8EndScreen();
 
 class level8 : public kit::StepScreen {
  public:
@@ -23,21 +30,17 @@ class level8 : public kit::StepScreen {
   /// Whether Done has been taken (it is taken once: Done is final).
   bool served() const { return served_; }
   /// Whether the end screen has begun.
-  bool ended() const { return ended_; }
+  bool ended() const { return end_.shown(); }
 
  private:
-  void catfun(engine::events::Event& e);
-  void optfun(engine::events::Event& e);
-  void donefun(engine::events::Event& e);
-  void morefun(engine::events::Event& e);
-  void againfun(engine::events::Event& e);
-  void endScreen();
-  void arm(engine::display::DisplayObject& button, void (level8::*handler)(engine::events::Event&));
-  void setPageButton(const char* name, bool visible);
-  void slideX(const char* name, double x, double seconds, std::function<void()> done = {});
+  void decorated();
+  void serve();
 
+  kit::FoodChooser plate_;
+  kit::DecoratePanels panels_;
+  kit::EndScreen end_;
   bool served_ = false;
-  bool ended_ = false;
+  engine::events::Connection donePress_;
 };
 
 }  // namespace game::cake1

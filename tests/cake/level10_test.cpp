@@ -67,5 +67,23 @@ TEST_F(Level10Test, DoneIsFinalAndTheEndScreenRunsOnce) {
   EXPECT_EQ(root->currentLabel(), "startpage");
 }
 
+// A category tapped while the panels slide away would bring the option panel back and drop its
+// exit, and the end screen with it: after Done the categories take no taps.
+TEST_F(Level10Test, ACategoryTappedDuringTheExitDoesNotHoldUpTheEndScreen) {
+  advance(1600);
+  category(3);
+  option(2);
+  advance(2100);
+  tapOn(*part("done_bt"));
+  advance(200);
+  step()->find("panel")->setX(137.5);  // still where a child can reach it
+  tapOn(*part("panel.c4"));
+  advance(1000);
+  EXPECT_EQ(endScreens(), 1);
+  EXPECT_LT(part("panel1")->y(), -400) << "the option panel stays away";
+  advance(2100);
+  EXPECT_TRUE(part("again_btn")->mouseEnabled());
+}
+
 }  // namespace
 }  // namespace cake_test
