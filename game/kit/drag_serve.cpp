@@ -1,0 +1,175 @@
+#include "game/kit/drag_serve.h"
+
+#include "engine/display/instance_name.h"
+#include "engine/log/log.h"
+
+namespace game::kit {
+
+namespace ev = engine::events;
+using engine::display::Clip;
+using engine::display::DisplayObject;
+using engine::display::Frame;
+using engine::time::Prop;
+
+DragServe::DragServe(std::string_view clipName, DragServeParams params)
+    : StepScreen(clipName),
+      params_(std::move(params)),
+      drag_(*this, params_.drag, [this](bool) { released(); }) {
+  if (auto options = partAs<Clip>("panel1")) options->gotoAndStop(Frame(params_.optionPanelStart));
+  for (const auto& [path, frame] : params_.startFrames)
+    if (auto layer = partAs<Clip>(path)) layer->gotoAndStop(Frame(frame));
+  if (auto plate = part("plate")) {
+    plateScaleX_ = plate->scaleX();
+    plateScaleY_ = plate->scaleY();
+    plate->setScale(0);
+  }
+  stop();
+  setTimeout(params_.startMs, [this] { start(); });
+}
+
+void DragServe::arm(DisplayObject& button, void (DragServe::*handler)(ev::Event&)) {
+  button.setHandCursor(true);
+  button.addEventListener(ev::MOUSE_DOWN, this, handler);
+}
+
+void DragServe::armCategories(bool on) {
+  for (int k = 1; k <= categories(); ++k) {
+    auto c = part("panel.c" + std::to_string(k));
+    if (!c) continue;
+    if (on) {
+      arm(*c, &DragServe::catfun);
+    } else {
+      c->setHandCursor(false);
+      c->removeEventListener(ev::MOUSE_DOWN, this, &DragServe::catfun);
+    }
+  }
+}
+
+void DragServe::armOptions(bool on) {
+  auto options = partAs<Clip>("panel1");
+  if (!options) return;
+  for (int m = 1; m <= params_.options; ++m) {
+    auto o = options->getChildByName("c" + std::to_string(m));
+    if (!o) continue;
+    if (on) {
+      arm(*o, &DragServe::optfun);
+    } else {
+      o->setHandCursor(false);
+      o->removeEventListener(ev::MOUSE_DOWN, this, &DragServe::optfun);
+    }
+  }
+}
+
+void DragServe::slideTo(std::string_view name, Point to, double seconds) {
+  tween(part(name), seconds, {{Prop::X, to.x}, {Prop::Y, to.y}});
+}
+
+std::shared_ptr<DisplayObject> DragServe::putPageMore(Point at) {
+  auto* h = host();
+  auto more = h ? h->pageButton("more_btn") : nullptr;
+  if (!more) return nullptr;
+  more->setPosition(at.x, at.y);
+  // The shell may still be sliding it in: a tween of no time takes the position over.
+  tween(more, 0, {{Prop::X, at.x}, {Prop::Y, at.y}});
+  return more;
+}
+
+void DragServe::start() {
+  if (auto d = part("done_bt")) arm(*d, &DragServe::donefun);
+  if (params_.moreWhileDecorating)
+    if (auto m = part("more_btn2")) arm(*m, &DragServe::morefun);
+  tween(part("plate"), params_.growSeconds,
+        {{Prop::ScaleX, plateScaleX_}, {Prop::ScaleY, plateScaleY_}}, [this] {
+          // Served already (Done is armed while the plate grows): the panel stays away.
+          if (served_) return;
+          putPageMore(params_.pageMoreAt);
+          tween(part("panel"), 1, {{Prop::X, params_.panelIn.x}, {Prop::Y, params_.panelIn.y}},
+                [this] {
+                  if (!served_) armCategories(true);
+                });
+        });
+}
+
+void DragServe::catfun(ev::Event& e) {
+  auto* target = e.currentTarget<DisplayObject>();
+  auto options = partAs<Clip>("panel1");
+  if (!target || !options || served_) return;
+  const int k = engine::display::instanceNumber(target->name(), "c");
+  if (k < 1 || k > categories() || options->currentFrame().number() == k) return;
+  const double s = params_.optionSlideSeconds;
+  tween(options, s, {{Prop::X, params_.optionPanelOut.x}, {Prop::Y, params_.optionPanelOut.y}},
+        [this, k, s] {
+          auto panel = partAs<Clip>("panel1");
+          if (!panel || served_) return;
+          panel->gotoAndStop(Frame(k));
+          tween(panel, s, {{Prop::X, params_.optionPanelIn.x}, {Prop::Y, params_.optionPanelIn.y}});
+          armOptions(true);
+        });
+}
+
+void DragServe::optfun(ev::Event& e) {
+  auto* target = e.currentTarget<DisplayObject>();
+  auto options = partAs<Clip>("panel1");
+  if (!target || !options || served_) return;
+  const int m = engine::display::instanceNumber(target->name(), "c");
+  const int f = options->currentFrame().number();
+  if (m < 1 || m > params_.options || f < 1 || f > categories()) return;
+  playSound("click");
+  drag_.pick(f, m);
+}
+
+void DragServe::released() {
+  slideTo("done_bt", params_.doneAfterRelease);
+}
+
+void DragServe::morefun(ev::Event& e) {
+  if (auto* h = host()) h->moreGames(&e);
+}
+
+void DragServe::donefun(ev::Event&) {
+  // Done is final: decorating ends once, and nothing of it takes a press any more.
+  if (served_) return;
+  served_ = true;
+  drag_.finish();
+  armCategories(false);
+  armOptions(false);
+  tween(part("done_bt"), 1, {params_.doneOut});
+  tween(part("panel"), 1, {{Prop::X, params_.panelOutX}});
+  tween(part("panel1"), 1, {params_.optionPanelAway});
+  setTimeout(params_.endDelayMs, [this] { endScreen(); });
+  engine::log::event("serve", {{"op", "served"}});
+}
+
+void DragServe::endScreen() {
+  ended_ = true;
+  // The screen's burst of stars and confetti, when its art has one; it never takes a press.
+  if (auto party = childAs<Clip>("party_mc")) {
+    party->setMouseEnabled(false);
+    party->setMouseChildren(false);
+    party->gotoAndPlay(Frame(2));
+  }
+  if (params_.foodFadesIn) tween(part(params_.drag.food), 1, {{Prop::Alpha, 1}});
+  if (auto more = putPageMore(params_.pageMoreEnd)) more->setVisible(false);
+  slideTo("again_btn", params_.againIn);
+  slideTo("more_btn2", params_.moreIn);
+  if (auto a = part("again_btn")) arm(*a, &DragServe::againfun);
+  slideTo("zenlarkMc", params_.zenlarkIn);
+  if (auto* h = host()) h->endScreenAdvert();
+  if (!params_.moreWhileDecorating)
+    if (auto m = part("more_btn2")) arm(*m, &DragServe::morefun);
+  engine::log::event("serve", {{"op", "endScreen"}});
+}
+
+void DragServe::againfun(ev::Event&) {
+  if (againTaken_) return;
+  againTaken_ = true;
+  if (auto* h = host())
+    if (auto more = h->pageButton("more_btn")) more->setVisible(true);
+  playSound("click");
+  if (auto* h = host()) {
+    h->setStepNumber(1);
+    h->backToTitle();
+  }
+}
+
+}  // namespace game::kit
