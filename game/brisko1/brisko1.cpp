@@ -3,6 +3,7 @@
 #include "engine/assets/class_registry.h"
 #include "game/brisko1/level1.h"
 #include "game/brisko1/level10.h"
+#include "game/brisko1/level11.h"
 #include "game/brisko1/level2.h"
 #include "game/brisko1/level4.h"
 #include "game/brisko1/level5.h"
@@ -23,6 +24,7 @@ void registerClasses(engine::assets::ClassRegistry& registry) {
   registry.add<level8>("brisko1.level8");
   registry.add<level9>("brisko1.level9");
   registry.add<level10>("brisko1.level10");
+  registry.add<level11>("brisko1.level11");
 }
 
 }  // namespace game::brisko1

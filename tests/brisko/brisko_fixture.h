@@ -12,6 +12,7 @@
 #include "game/brisko/brisko.h"
 #include "game/kit/step_bits.h"
 #include "game/promotion/construct/zenlark_placeholder.h"
+#include "game/shell/step_rules.h"
 
 namespace brisko_test {
 
@@ -47,7 +48,15 @@ class BriskoFixture : public recipe_test::StepFixture {
       root->lev = n - 1;
       root->removefun4();
       const std::string lev = "\"lev\":" + std::to_string(n);
-      ASSERT_TRUE(until([&] { return !log.find({"\"op\":\"built\"", lev}).empty(); }, 8000));
+      // The last step comes after the Next button: it is tapped once it has slid in.
+      ASSERT_TRUE(until(
+          [&] {
+            if (auto next = root->pageButton("next_bt");
+                next && next->handCursor() && next->x() == game::shell::kNextX)
+              tapCentre(*next);
+            return !log.find({"\"op\":\"built\"", lev}).empty();
+          },
+          8000));
       advance(settleMs);
     }
     ASSERT_TRUE(root->bgClip()) << "step " << n << " is not built";

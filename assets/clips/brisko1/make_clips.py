@@ -507,6 +507,7 @@ def level8():
 
 PLATE11_AT = (660, 480)
 PLATE11_SCALE = 1.5
+CARRY11_SCALE = 2.2  # a carried decoration shows beyond the fingertip
 LAYER_FRAMES = 6  # frames 1 to 4 the options, 5 and 6 blank (`c2`, `c5`, `c6` start on 6)
 
 
@@ -529,15 +530,16 @@ def level11():
                     + [(5, None, None, {}, False)])
         layer.script(1, "stop")
         drag = Clip("brisko1.desup2%d" % k, 1)
-        drag.place("brisko1.layer%d" % k, "c", scaleX=PLATE11_SCALE, scaleY=PLATE11_SCALE)
+        drag.place("brisko1.layer%d" % k, "c", scaleX=CARRY11_SCALE, scaleY=CARRY11_SCALE)
         drag.script(1, "stop")
     food = Clip("brisko1.food", 1)
     food.place(A + "braid_golden")
     food.place("brisko1.layer2", "c2")
     names = {1: ["p%d" % i for i in range(11, 31)], 3: ["c3%d" % i for i in range(1, 7)],
              4: ["c4%d" % i for i in range(1, 19)]}
-    places = {1: spots(20, 10, -24, 20), 3: spots(6, 6, -4, 0, -80), 4: spots(18, 9, -14, 26)}
-    for k in (4, 3, 1):
+    places = {1: spots(20, 7, -30, 24, -96), 3: spots(6, 6, 0, 0, -85),
+              4: spots(18, 9, -18, 34, -100)}
+    for k in (4, 1, 3):  # nuts under the sprinkles, the bigger fruit on top
         for name, (x, y) in zip(names[k], places[k]):
             food.place("brisko1.layer%d" % k, name, x=x, y=y)
     food.place("brisko1.layer5", "c5")
@@ -581,6 +583,8 @@ def level11():
     screen.place("brisko1.more_btn2", "more_btn2", x=109, y=900)
     screen.place("brisko1.again_btn", "again_btn", x=1148, y=900)
     screen.place("Zenlark", "zenlarkMc", x=35, y=-400)
+    # the end screen's burst of stars and confetti over the plate
+    screen.place("cookie.level7_party", "party_mc", x=PLATE11_AT[0], y=PLATE11_AT[1] - 120)
     screen.place("kit.hand", "hand_mc", x=640, y=-300)
     screen.place("kit.blocker", "stop_mc")
     screen.script(1, "stop")
