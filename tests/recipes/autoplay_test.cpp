@@ -1,6 +1,6 @@
 // The autoplayer plays every recipe of the build from the title by following the screen: with
 // and without an accelerometer, and with an ad extension whose every advertisement fails. A
-// recipe whose last step is built plays to its end screen and back to the title, handing over
+// recipe whose every step is built plays to its end screen and back to the title, handing over
 // once per step before the last; one still being built plays to the hand-over of its last step
 // (a recipe without its first step is skipped).
 #include "tools/autoplay/autoplay.h"
@@ -42,7 +42,6 @@ TEST_P(Autoplay, PlaysTheRecipeFromTheTitle) {
   rt.accelerometer().setSupported(c.accelerometer);
   const std::vector<int> steps = builtSteps(c.mode);
   if (steps.empty() || steps.front() != 1) GTEST_SKIP() << "the recipe has no first step yet";
-  const bool complete = steps.back() == game::shell::lastStepOf(c.mode);
   if (c.adsFailing)
     startWithFailingAds();
   else
@@ -50,10 +49,12 @@ TEST_P(Autoplay, PlaysTheRecipeFromTheTitle) {
   toTitle();
   const auto r = tools::autoplay::play(rt, c.mode);
   ASSERT_TRUE(r.ok) << r.reason << tail();
-  // An unfinished recipe plays through its first run of steps, to the hand-over of the last.
+  // An unfinished recipe plays through its first run of steps, to the hand-over of the last
+  // (also when its last step is built before the ones in between).
   int run = 0;
   while (run < int(steps.size()) && steps[size_t(run)] == run + 1) ++run;
-  const int expected = complete ? int(steps.size()) - 1 : run;
+  const bool complete = run == game::shell::lastStepOf(c.mode);
+  const int expected = complete ? run - 1 : run;
   EXPECT_EQ(r.handOvers, expected) << r.reason;
   EXPECT_EQ(handOvers(), expected) << "the shell accepted each hand-over";
   if (complete) {

@@ -105,7 +105,15 @@ class RecipeFixture : public StepFixture {
       auto first = root->bgClip();
       root->lev = lev - 1;
       root->removefun4();
-      ASSERT_TRUE(until([&] { return root->bgClip() && root->bgClip() != first; }, 20000))
+      // A step after the Next button comes once it is tapped (when it has slid in).
+      ASSERT_TRUE(until(
+          [&] {
+            if (auto next = root->pageButton("next_bt");
+                next && next->handCursor() && next->x() == game::shell::kNextX)
+              tapCentre(*next);
+            return root->bgClip() && root->bgClip() != first;
+          },
+          20000))
           << "step " << lev << " of mode " << mode << " is not built";
     }
     ASSERT_EQ(root->lev, lev);
