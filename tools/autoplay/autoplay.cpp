@@ -20,6 +20,7 @@
 #include "engine/runtime/runtime.h"
 #include "game/kit/Station.h"
 #include "game/kit/blender_station.h"
+#include "game/kit/drag_serve.h"
 #include "game/kit/list_shop.h"
 #include "game/kit/shelf_shop.h"
 #include "game/shell/LeaveUi.h"
@@ -265,6 +266,8 @@ class Player {
       screen_ = screen;
       release();
       positions_.clear();
+      decorated_ = 0;
+      stillAt_.clear();
     }
   }
 
@@ -448,6 +451,10 @@ class Player {
       listTurn(*list);
       return;
     }
+    if (auto* serve = dynamic_cast<game::kit::DragServe*>(cont)) {
+      serveTurn(*serve, screen);
+      return;
+    }
     std::vector<ObjPtr> hands;
     collect(
         screen, [](const DisplayObject& o) { return o.name() == "hand_mc"; }, hands);
@@ -560,6 +567,68 @@ class Player {
       return;
     }
   }
+
+  /// Drag-to-apply decorating: each category in turn, one of its options carried onto the food
+  /// once the option panel stands still; then Done, then the end screen's buttons.
+  void serveTurn(game::kit::DragServe& serve, const ObjPtr& screen) {
+    if (serve.served()) {
+      buttonTurn(screen);
+      return;
+    }
+    auto food = serve.find(serve.params().drag.food);
+    if (!food) return;
+    const P onFood = centreOf(*food);
+    if (serve.drag().holding()) {
+      // A miss left it on the finger: the next touch carries it onto the food.
+      const P from{rt_.stage().mouseX(), rt_.stage().mouseY()};
+      down(from);
+      moveTo(from, onFood);
+      up(onFood);
+      cooldown_ = 3;
+      return;
+    }
+    const int categories = int(serve.params().drag.categories.size());
+    auto options = serve.findAs<Clip>("panel1");
+    if (decorated_ >= categories || !options) {
+      auto done = serve.find("done_bt");
+      if (done && shown(*done) && still("done", centreOf(*done))) {
+        rest("button done_bt");
+        tap(centreOf(*done));
+        cooldown_ = 10;
+      }
+      return;
+    }
+    const int k = decorated_ + 1;
+    if (options->currentFrame().number() != k) {
+      auto c = serve.find("panel.c" + std::to_string(k));
+      if (c && c->handCursor() && still("cat", centreOf(*c))) {
+        rest("button " + c->name());
+        tap(centreOf(*c));
+        cooldown_ = 40;  // the option panel goes out and comes back with the new options
+      }
+      return;
+    }
+    const int m = (k + 1) % serve.params().options + 1;
+    auto option = options->getChildByName("c" + std::to_string(m));
+    if (!option || !option->handCursor() || !still("option", centreOf(*option))) return;
+    const P at = centreOf(*option);
+    rest("carry option " + std::to_string(m));
+    down(at);
+    moveTo(at, onFood);
+    up(onFood);
+    engine::log::event("autoplay", {{"op", "drop"}, {"on", food->name()}});
+    if (!serve.drag().holding()) ++decorated_;
+    cooldown_ = 3;
+  }
+  /// Whether the thing watched under `key` stands where it stood at the last look.
+  bool still(const std::string& key, P at) {
+    const auto [was, fresh] = stillAt_.try_emplace(key, at);
+    const bool same = !fresh && was->second.x == at.x && was->second.y == at.y;
+    was->second = at;
+    return same;
+  }
+  int decorated_ = 0;
+  std::map<std::string, P> stillAt_;
 
   /// Screens without a hint hand that offer buttons (decorating, the end screen): tap each shown,
   /// armed button in view once, in the order the screen holds them.
