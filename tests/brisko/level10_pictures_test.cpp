@@ -1,0 +1,62 @@
+// Pictures of the brisko's serve at its main moments, drawn by the real renderer on the
+// offscreen driver. Written only when BRISKO_SHOTS names a folder (people look at them).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "brisko_fixture.h"
+#include "engine/backend/sdl/sdl_backend.h"
+
+namespace brisko_test {
+namespace {
+
+class ServePictures : public BriskoFixture {
+ protected:
+  void SetUp() override {
+    const char* dirEnv = std::getenv("BRISKO_SHOTS");
+    if (!dirEnv || !*dirEnv) GTEST_SKIP() << "BRISKO_SHOTS not set";
+    out = dirEnv;
+    std::filesystem::create_directories(out);
+    BriskoFixture::SetUp();
+  }
+  void shot(const std::string& name) {
+    if (!writer)
+      writer = std::make_unique<engine::backend::sdl::ScreenshotWriter>(out, COOKING_ASSET_DIR);
+    EXPECT_TRUE(std::filesystem::exists(writer->write(rt, name)));
+  }
+  std::shared_ptr<DisplayObject> part(const std::string& path) const {
+    return std::dynamic_pointer_cast<Clip>(root->bgClip())->find(path);
+  }
+  std::string out;
+  std::unique_ptr<engine::backend::sdl::ScreenshotWriter> writer;
+};
+
+TEST_F(ServePictures, DecorateAndServe) {
+  toLevel(10);
+  advance(2500);
+  shot("l10_start");
+  const int options[] = {1, 3, 2, 2, 1};
+  for (int k = 1; k <= 5; ++k) {
+    tapCentre(*part("panel.c" + std::to_string(k)));
+    advance(1100);
+    press(centre(*part("panel1.c" + std::to_string(options[k - 1]))));
+    if (k == 3) {
+      moveTo({640, 300});
+      shot("l10_carry");
+    }
+    const auto food = centre(*part("plate.ice1"));
+    moveTo(food);
+    release(food);
+  }
+  advance(1100);
+  shot("l10_decorated");
+  tapCentre(*part("done_bt"));
+  advance(900);
+  shot("l10_party");
+  advance(800);
+  shot("l10_end");
+}
+
+}  // namespace
+}  // namespace brisko_test
