@@ -11,10 +11,33 @@ using engine::display::DisplayObject;
 using engine::display::Frame;
 using engine::time::Prop;
 
+namespace {
+
+/// The end screen: Again (armed as it starts), more games and the placeholder slide in together,
+/// the food fades in where the table says, the burst plays; Again shows the page's more-games
+/// button again and starts over from step 1.
+EndScreenParams endParams(const DragServeParams& p) {
+  EndScreenParams e;
+  if (p.foodFadesIn) e.entrances.push_back({.part = p.drag.food, .alpha = 1.0});
+  e.entrances.push_back(
+      {.part = "again_btn", .x = p.againIn.x, .y = p.againIn.y, .armsAgain = true});
+  e.entrances.push_back({.part = "more_btn2", .x = p.moreIn.x, .y = p.moreIn.y});
+  e.entrances.push_back({.part = "zenlarkMc", .x = p.zenlarkIn.x, .y = p.zenlarkIn.y});
+  e.pageButtons = {{"more_btn", false, p.pageMoreEnd}};
+  e.more = "more_btn2";
+  e.burst = "party_mc";
+  e.againPageButtons = {{"more_btn", true}};
+  e.againStepOne = true;
+  return e;
+}
+
+}  // namespace
+
 DragServe::DragServe(std::string_view clipName, DragServeParams params)
     : StepScreen(clipName),
       params_(std::move(params)),
-      drag_(*this, params_.drag, [this](bool) { released(); }) {
+      drag_(*this, params_.drag, [this](bool) { released(); }),
+      end_(*this, endParams(params_)) {
   if (auto options = partAs<Clip>("panel1")) options->gotoAndStop(Frame(params_.optionPanelStart));
   for (const auto& [path, frame] : params_.startFrames)
     if (auto layer = partAs<Clip>(path)) layer->gotoAndStop(Frame(frame));
@@ -76,8 +99,7 @@ std::shared_ptr<DisplayObject> DragServe::putPageMore(Point at) {
 
 void DragServe::start() {
   if (auto d = part("done_bt")) arm(*d, &DragServe::donefun);
-  if (params_.moreWhileDecorating)
-    if (auto m = part("more_btn2")) arm(*m, &DragServe::morefun);
+  if (params_.moreWhileDecorating) end_.armMore();
   tween(part("plate"), params_.growSeconds,
         {{Prop::ScaleX, plateScaleX_}, {Prop::ScaleY, plateScaleY_}}, [this] {
           // Served already (Done is armed while the plate grows): the panel stays away.
@@ -122,10 +144,6 @@ void DragServe::released() {
   slideTo("done_bt", params_.doneAfterRelease);
 }
 
-void DragServe::morefun(ev::Event& e) {
-  if (auto* h = host()) h->moreGames(&e);
-}
-
 void DragServe::donefun(ev::Event&) {
   // Done is final: decorating ends once, and nothing of it takes a press any more.
   if (served_) return;
@@ -142,34 +160,11 @@ void DragServe::donefun(ev::Event&) {
 
 void DragServe::endScreen() {
   ended_ = true;
-  // The screen's burst of stars and confetti, when its art has one; it never takes a press.
-  if (auto party = childAs<Clip>("party_mc")) {
-    party->setMouseEnabled(false);
-    party->setMouseChildren(false);
-    party->gotoAndPlay(Frame(2));
-  }
-  if (params_.foodFadesIn) tween(part(params_.drag.food), 1, {{Prop::Alpha, 1}});
-  if (auto more = putPageMore(params_.pageMoreEnd)) more->setVisible(false);
-  slideTo("again_btn", params_.againIn);
-  slideTo("more_btn2", params_.moreIn);
-  if (auto a = part("again_btn")) arm(*a, &DragServe::againfun);
-  slideTo("zenlarkMc", params_.zenlarkIn);
-  if (auto* h = host()) h->endScreenAdvert();
-  if (!params_.moreWhileDecorating)
-    if (auto m = part("more_btn2")) arm(*m, &DragServe::morefun);
+  // The shell may still be sliding the page's button in when Done comes early: its place is
+  // taken over first.
+  putPageMore(params_.pageMoreEnd);
+  end_.show();
   engine::log::event("serve", {{"op", "endScreen"}});
-}
-
-void DragServe::againfun(ev::Event&) {
-  if (againTaken_) return;
-  againTaken_ = true;
-  if (auto* h = host())
-    if (auto more = h->pageButton("more_btn")) more->setVisible(true);
-  playSound("click");
-  if (auto* h = host()) {
-    h->setStepNumber(1);
-    h->backToTitle();
-  }
 }
 
 }  // namespace game::kit

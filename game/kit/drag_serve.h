@@ -13,6 +13,7 @@
 
 #include "engine/events/event.h"
 #include "engine/time/tweens.h"
+#include "game/kit/end_screen.h"
 #include "game/kit/gestures/drag_apply.h"
 #include "game/kit/step_screen.h"
 
@@ -64,14 +65,13 @@ class DragServe : public StepScreen {
   /// Whether the end screen has begun.
   bool ended() const { return ended_; }
   const DragApply& drag() const { return drag_; }
+  const EndScreen& endScreen() const { return end_; }
   const DragServeParams& params() const { return params_; }
 
  private:
   void catfun(engine::events::Event& e);
   void optfun(engine::events::Event& e);
   void donefun(engine::events::Event& e);
-  void morefun(engine::events::Event& e);
-  void againfun(engine::events::Event& e);
   void released();
   void endScreen();
   void arm(engine::display::DisplayObject& button,
@@ -86,10 +86,10 @@ class DragServe : public StepScreen {
 
   DragServeParams params_;
   DragApply drag_;
+  EndScreen end_;
   double plateScaleX_ = 1, plateScaleY_ = 1;
   bool served_ = false;
   bool ended_ = false;
-  bool againTaken_ = false;
 };
 
 }  // namespace game::kit
