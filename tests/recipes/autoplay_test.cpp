@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ostream>
 
 #include "recipe_fixture.h"
@@ -49,15 +50,27 @@ TEST_P(Autoplay, PlaysTheRecipeFromTheTitle) {
   toTitle();
   const auto r = tools::autoplay::play(rt, c.mode);
   ASSERT_TRUE(r.ok) << r.reason << tail();
-  // An unfinished recipe plays through its first run of steps, to the hand-over of the last
-  // (also when its last step is built before the ones in between).
-  int run = 0;
-  while (run < int(steps.size()) && steps[size_t(run)] == run + 1) ++run;
-  const bool complete = run == game::shell::lastStepOf(c.mode);
-  const int expected = complete ? run - 1 : run;
+  // An unfinished recipe plays to the first step the shell finds no screen for (a number the
+  // recipe skips is never asked for), handing over once per built step before it; a finished
+  // one plays to the end screen and back to the title, handing over once per step but the last.
+  // The first step the shell asked for that has no screen class (its clip data alone may
+  // still be built, as a screen that does nothing).
+  int firstMissing = 0;
+  for (const auto& line : log.find({"\"ev\":\"step\"", "\"class\":\""})) {
+    const auto from = line.find("\"class\":\"") + 9;
+    const std::string name = line.substr(from, line.find('"', from) - from);
+    if (rt.classes().contains(name)) continue;
+    firstMissing = std::atoi(name.c_str() + name.find(".level") + 6);
+    break;
+  }
+  const bool complete = firstMissing == 0;
+  int expected = complete ? int(steps.size()) - 1 : 0;
+  if (!complete)
+    for (int lev : steps) expected += lev < firstMissing;
   EXPECT_EQ(r.handOvers, expected) << r.reason;
   EXPECT_EQ(handOvers(), expected) << "the shell accepted each hand-over";
   if (complete) {
+    EXPECT_EQ(steps.back(), game::shell::lastStepOf(c.mode)) << r.reason;
     EXPECT_EQ(root->currentLabel(), "startpage");
   }
 }
