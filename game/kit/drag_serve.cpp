@@ -83,6 +83,31 @@ void DragServe::armOptions(bool on) {
   }
 }
 
+void DragServe::pointAt(std::string_view name) {
+  auto target = part(name);
+  auto h = hand();
+  if (!target || !h) return;
+  // The hand (drawn pointing down) comes from the side of the stage's middle, so that it stays
+  // on the stage and covers neither the other buttons of the panel nor the picture it points at:
+  // the fingertip rests on the target's edge on that side.
+  const auto b = target->getBounds(this);
+  const double cx = b.x + b.width / 2, cy = b.y + b.height / 2;
+  Point tip{cx, b.y + b.height * 0.2};
+  double turn = 0;
+  if (cx < 320) {
+    tip = {b.x + b.width * 0.8, cy};
+    turn = 90;
+  } else if (cx > 960) {
+    tip = {b.x + b.width * 0.2, cy};
+    turn = -90;
+  } else if (cy < 384) {
+    tip = {cx, b.y + b.height * 0.8};
+    turn = 180;
+  }
+  h->setRotation(turn);
+  hintAt(tip);
+}
+
 void DragServe::slideTo(std::string_view name, Point to, double seconds) {
   tween(part(name), seconds, {{Prop::X, to.x}, {Prop::Y, to.y}});
 }
@@ -107,7 +132,10 @@ void DragServe::start() {
           putPageMore(params_.pageMoreAt);
           tween(part("panel"), 1, {{Prop::X, params_.panelIn.x}, {Prop::Y, params_.panelIn.y}},
                 [this] {
-                  if (!served_) armCategories(true);
+                  if (served_) return;
+                  armCategories(true);
+                  // Until the first option is carried, the hint hand shows where to start.
+                  if (!picked_) pointAt("panel.c" + std::to_string((categories() + 1) / 2));
                 });
         });
 }
@@ -124,7 +152,10 @@ void DragServe::catfun(ev::Event& e) {
           auto panel = partAs<Clip>("panel1");
           if (!panel || served_) return;
           panel->gotoAndStop(Frame(k));
-          tween(panel, s, {{Prop::X, params_.optionPanelIn.x}, {Prop::Y, params_.optionPanelIn.y}});
+          tween(panel, s, {{Prop::X, params_.optionPanelIn.x}, {Prop::Y, params_.optionPanelIn.y}},
+                [this] {
+                  if (!picked_ && !served_) pointAt("panel1.c1");
+                });
           armOptions(true);
         });
 }
@@ -137,7 +168,10 @@ void DragServe::optfun(ev::Event& e) {
   const int f = options->currentFrame().number();
   if (m < 1 || m > params_.options || f < 1 || f > categories()) return;
   playSound("click");
-  drag_.pick(f, m);
+  if (drag_.pick(f, m)) {
+    picked_ = true;
+    hideHint();
+  }
 }
 
 void DragServe::released() {
@@ -148,6 +182,7 @@ void DragServe::donefun(ev::Event&) {
   // Done is final: decorating ends once, and nothing of it takes a press any more.
   if (served_) return;
   served_ = true;
+  hideHint();
   drag_.finish();
   armCategories(false);
   armOptions(false);

@@ -82,12 +82,15 @@ class DragServe : public StepScreen {
   /// when the page has none.
   std::shared_ptr<engine::display::DisplayObject> putPageMore(Point at);
   void slideTo(std::string_view name, Point to, double seconds = 1);
+  /// The hint hand pointing at a part.
+  void pointAt(std::string_view name);
   int categories() const { return int(params_.drag.categories.size()); }
 
   DragServeParams params_;
   DragApply drag_;
   EndScreen end_;
   double plateScaleX_ = 1, plateScaleY_ = 1;
+  bool picked_ = false;  ///< an option has been carried (the hint hand is done)
   bool served_ = false;
   bool ended_ = false;
 };

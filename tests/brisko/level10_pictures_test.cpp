@@ -40,6 +40,7 @@ TEST_F(ServePictures, DecorateAndServe) {
   for (int k = 1; k <= 5; ++k) {
     tapCentre(*part("panel.c" + std::to_string(k)));
     advance(1100);
+    if (k == 1) shot("l10_options");
     press(centre(*part("panel1.c" + std::to_string(options[k - 1]))));
     if (k == 3) {
       moveTo({640, 300});
