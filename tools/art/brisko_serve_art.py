@@ -26,7 +26,7 @@ def layer_doc():
 
 # ---- what each option is ----------------------------------------------------------------------
 
-GARNISH = ("strawberry", "mint", "cream", "orange")      # 1: a ring on the plate
+GARNISH = ("strawberry", "mint", "cream", "orange")      # 1: a ring on the plate (pink cream)
 DRIZZLE = ("chocolate", "frost", "sunflower", "rose")     # 2: over the braid
 TOPPING = ("blueberry", "cherry", "almond", "sprinkle")   # 3: along the braid's top
 LOOK = ("baked", "chocolate", "rose", "frost")            # 4: the braid itself
@@ -59,7 +59,8 @@ def mint(d, x, y, s=1.0, rot=0):
 def cream(d, x, y, s=1.0):
     return [path(d, "M%g %g Q%g %g %g %g Q%g %g %g %g Q%g %g %g %g Z" % (
         x - 16 * s, y + 8 * s, x - 18 * s, y - 6 * s, x - 4 * s, y - 8 * s, x, y - 24 * s,
-        x + 4 * s, y - 8 * s, x + 18 * s, y - 6 * s, x + 16 * s, y + 8 * s), "white", sw=2.5)]
+        x + 4 * s, y - 8 * s, x + 18 * s, y - 6 * s, x + 16 * s, y + 8 * s), "rose", sw=2.5),
+            highlight(x - 5 * s, y - 4 * s, 4 * s, 2 * s, 0.6)]
 
 
 def orange_slice(d, x, y, s=1.0):
