@@ -384,6 +384,30 @@ def ice_desc(name):
     return ""
 
 
+def brisko_serve_desc(name):
+    """The brisko's serving art (tools/art/brisko_serve_art.py), by family."""
+    stem = name.split("/")[-1]
+    families = [
+        (r"plate", "brisko step 10's plate (`plate`), drawn at stage size; every layer shares its "
+                   "origin, the food `ice1` stands 26 above it"),
+        (r"garnish(\d)", "plate layer `c1` frame %s: a ring of garnish on the plate"),
+        (r"drizzle(\d)", "food layer `c2` frame %s: a drizzle across the braid"),
+        (r"topping(\d)", "food layer `c3` frame %s: toppings along the braid's top"),
+        (r"braid(\d)", "food layer `c4` (in `cake` of `cake`) frame %s: the braid's look"),
+        (r"topper(\d)", "food layer `c5` frame %s: a topper standing on the braid"),
+        (r"carry(\d_\d)", "what the finger carries (`c` of `desupK`, category_option %s), centred"),
+        (r"opt(\d_\d)", "option tile of brisko step 10 (category_option %s), 108 square"),
+        (r"cat(\d)", "category button `c%s` of brisko step 10, 108 round"),
+        (r"panel_opt", "brisko step 10's option panel: four tiles in a column, 130 apart"),
+        (r"panel_cat", "brisko step 10's category panel: five buttons in a column, 120 apart"),
+    ]
+    for pattern, text in families:
+        m = re.fullmatch(pattern, stem)
+        if m:
+            return text % m.group(1) if m.groups() else text
+    return ""
+
+
 def main():
     rows = []
     for dirpath, _dirs, files in os.walk(ART):
@@ -425,6 +449,8 @@ def main():
                 DESC[name] = "option button `c%s` of `panel1` frame %s: %s" % (j, k, what)
         if name.startswith("ice/") and name not in DESC:
             DESC[name] = ice_desc(name)
+        if name.startswith("brisko/serve/") and name not in DESC:
+            DESC[name] = brisko_serve_desc(name)
         if name.startswith("cookie/goods/"):
             goods.append(name.split("/")[-1])
             continue
