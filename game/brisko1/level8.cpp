@@ -1,6 +1,7 @@
 #include "game/brisko1/level8.h"
 
 #include "engine/log/log.h"
+#include "engine/runtime/runtime.h"
 
 namespace game::brisko1 {
 
@@ -123,6 +124,7 @@ void level8::startfun() {
   if (!it) return;
   hintAt({it->x() + kItemHint.x, it->y() + kItemHint.y});
   addGlow(*it);
+  breathe(it);
   const int n = nxtVar;
   press_ = listen(*it, ev::MOUSE_DOWN, [this, n](ev::Event&) { itemfun1(n); });
   engine::log::event("stove", {{"op", "offer"}, {"item", n}});
@@ -131,6 +133,7 @@ void level8::startfun() {
 void level8::itemfun1(int n) {
   auto it = item(n);
   if (!it) return;
+  stopBreathing();
   posX = it->x();
   posY = it->y();
   str = n;
@@ -145,6 +148,35 @@ void level8::itemfun1(int n) {
   if (!dip_.take(it, n == 2 ? 0 : 2)) return;
   press_.disconnect();
   engine::log::event("stove", {{"op", "press"}, {"item", n}});
+}
+
+void level8::breathe(const std::shared_ptr<Clip>& it) {
+  stopBreathing();
+  breathing_ = it;
+  breathScale_ = it->scaleX();
+  breatheTo(true);
+}
+
+void level8::breatheTo(bool swollen) {
+  // Only ever larger than at rest, so that nothing gets smaller than a finger needs.
+  constexpr double kSwell = 1.04, kHalfBreathSeconds = 0.9;
+  auto it = breathing_.lock();
+  if (!it) return;
+  const double k = breathScale_ * (swollen ? kSwell : 1.0);
+  breathTween_ = tween(
+      it, kHalfBreathSeconds, {{engine::time::Prop::ScaleX, k}, {engine::time::Prop::ScaleY, k}},
+      [this, swollen] { breatheTo(!swollen); }, engine::time::ease::quadInOut);
+}
+
+void level8::stopBreathing() {
+  auto it = breathing_.lock();
+  breathing_.reset();
+  if (breathTween_) engine::Runtime::current().tweens().cancel(breathTween_);
+  breathTween_ = 0;
+  if (it) {
+    it->setScaleX(breathScale_);
+    it->setScaleY(breathScale_);
+  }
 }
 
 void level8::tweenfun() {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/events/event_dispatcher.h"
+#include "engine/time/tweens.h"
 #include "game/kit/gestures/dip_drop.h"
 #include "game/kit/gestures/tap_stop.h"
 #include "game/kit/step_screen.h"
@@ -40,10 +41,17 @@ class level8 : public kit::StepScreen {
   /// so that a slow pan never swallows the braid).
   bool panWaitsFor(int n) const;
   std::shared_ptr<engine::display::Clip> item(int n) const;
+  /// The offered item swells a little and back until it is pressed, as at the stations.
+  void breathe(const std::shared_ptr<engine::display::Clip>& it);
+  void breatheTo(bool swollen);
+  void stopBreathing();
 
   kit::DipDrop dip_;
   kit::TapStop knob_;
   engine::events::Connection press_;
+  std::weak_ptr<engine::display::Clip> breathing_;
+  double breathScale_ = 1;
+  engine::time::TweenId breathTween_ = 0;
 };
 
 }  // namespace game::brisko1
