@@ -26,8 +26,9 @@ def main(root):
             work = os.path.join(scratch, "assets", "clips", package)
             os.makedirs(work)
             for name in os.listdir(os.path.join(clips, package)):
-                if not name.endswith(".clip.json"):
-                    shutil.copy(os.path.join(clips, package, name), work)
+                source = os.path.join(clips, package, name)
+                if not name.endswith(".clip.json") and os.path.isfile(source):
+                    shutil.copy(source, work)
             run = subprocess.run([sys.executable, os.path.join(work, "make_clips.py")],
                                  capture_output=True, text=True)
             if run.returncode != 0:

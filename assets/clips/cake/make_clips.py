@@ -4,36 +4,17 @@ cake.level1 (the list shop) to cake.level3 (the blender), their timelines with t
 the step code relies on, and the items with their fresh and used frames. Run it after changing a
 layout; the output is committed."""
 
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../../tools/clips"))
 import clipkit  # noqa: E402
+from clipkit import snd, stop_call  # noqa: E402
 
-CLIPS = {}
+CLIPS = clipkit.Clips()
+Clip = CLIPS.new
+one_frame = CLIPS.one_frame
 G = "cookie/goods/"
-
-
-class Clip(clipkit.Clip):
-    def __init__(self, name, frames=1, labels=None):
-        super().__init__(name, frames, labels)
-        CLIPS[name] = self
-
-
-def stop_call(name, on="parent"):
-    return ["stop", {"call": name, "on": on}]
-
-
-def snd(sound_id):
-    return {"sound": sound_id}
-
-
-def one_frame(name, symbol, **state):
-    c = Clip(name, 1)
-    c.place(symbol, **state)
-    c.script(1, "stop")
-    return c
 
 
 def item_clip(name, symbol, shadow, shadow_y=62, used_alpha=0.45, scale=1.0, used=None):
@@ -146,9 +127,7 @@ def station_screen(name, bowl, bowl_at, items, extra=()):
         c.place(clip, "item%d" % n, x=x, y=y, **state)
     for symbol, inst, state in extra:
         c.place(symbol, inst, **state)
-    c.place("cake.hand", "hand_mc", visible=False)
-    c.place("kit.blocker", "stop_mc")
-    c.script(1, "stop")
+    c.hand_and_blocker("cake.hand", visible=False)
     return c
 
 
@@ -648,9 +627,7 @@ def level9():
         t.place(symbol, scaleX=0.7, scaleY=0.7)
         t.script(1, "stop")
         screen.place(t.name, "item%d" % n, x=x, y=y)
-    screen.place("cake.hand", "hand_mc", visible=False)
-    screen.place("kit.blocker", "stop_mc")
-    screen.script(1, "stop")
+    screen.hand_and_blocker("cake.hand", visible=False)
 
 
 # ---------------------------------------------------------------- step 10: decorate and serve
@@ -716,7 +693,5 @@ level8()
 level9()
 level10()
 
-here = os.path.dirname(os.path.abspath(__file__))
-with open(os.path.join(here, "cake.clip.json"), "w") as f:
-    json.dump({"clips": {k: v.data() for k, v in sorted(CLIPS.items())}}, f, indent=1)
-    f.write("\n")
+CLIPS.write(os.path.join(os.path.dirname(os.path.abspath(__file__)), "cake.clip.json"),
+            sort=True)

@@ -8,37 +8,18 @@ Places are chosen so that every item stands wholly on the stage at the positions
 and so that the gesture cards in the middle of the stage (x 380 to 900, y 120 to 540) leave the
 poured item, the tin and the plate in sight."""
 
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../../tools/clips"))
 import clipkit  # noqa: E402
+from clipkit import snd, stop_call  # noqa: E402
 
-CLIPS = {}
+CLIPS = clipkit.Clips()
+Clip = CLIPS.new
+one_frame = CLIPS.one_frame
 G = "cookie/goods/"
 A = "cake1/"
-
-
-class Clip(clipkit.Clip):
-    def __init__(self, name, frames=1, labels=None):
-        super().__init__(name, frames, labels)
-        CLIPS[name] = self
-
-
-def stop_call(name, on="parent"):
-    return ["stop", {"call": name, "on": on}]
-
-
-def snd(sound_id):
-    return {"sound": sound_id}
-
-
-def one_frame(name, symbol, **state):
-    c = Clip(name, 1)
-    c.place(symbol, **state)
-    c.script(1, "stop")
-    return c
 
 
 def touchable(name, symbol, scale=1.0):
@@ -201,9 +182,7 @@ def level2():
                  scaleY=1.6)
     screen.place("cake1.egg", "egg1", x=395, y=520)
     screen.place("cake1.egg", "egg2", x=515, y=520)
-    screen.place("kit.hand", "hand_mc", x=452.5, y=420.9)
-    screen.place("kit.blocker", "stop_mc")
-    screen.script(1, "stop")
+    screen.hand_and_blocker(x=452.5, y=420.9)
 
 
 # ---------------------------------------------------------------- steps 3 and 6: the bowls
@@ -257,9 +236,7 @@ def bowl_screen(name, bowl, items):
     c.place(bowl, "bowl", x=BOWL_WAIT_X, y=BOWL_AT[1])
     for n, clip in enumerate(items, 1):
         c.place(clip, "item%d" % n, x=WAIT_LEFT[0], y=WAIT_LEFT[1])
-    c.place("kit.hand", "hand_mc", x=640, y=-300)
-    c.place("kit.blocker", "stop_mc")
-    c.script(1, "stop")
+    c.hand_and_blocker(x=640, y=-300)
     return c
 
 
@@ -413,9 +390,7 @@ def level4():
     screen.place("cake1.scoop", "bowl1", x=WAIT_RIGHT, y=SCOOP_AT[1])
     screen.place("cake1.can", "item1", x=WAIT_RIGHT, y=CAN_AT[1])
     screen.place("cake1.spoon", "item2", x=WAIT_RIGHT, y=SPOON_REST[1])
-    screen.place("kit.hand", "hand_mc", x=640, y=-300)
-    screen.place("kit.blocker", "stop_mc")
-    screen.script(1, "stop")
+    screen.hand_and_blocker(x=640, y=-300)
 
 
 # ---------------------------------------------------------------- step 5: the oven
@@ -537,9 +512,7 @@ def level7():
     screen.place("cake1.blender", "bowl", x=BLENDER_AT[0], y=BLENDER_AT[1])
     for n, (x, y) in zip(names, RESTS):
         screen.place(n, "item%d" % (names.index(n) + 1), x=x, y=y)
-    screen.place("kit.hand", "hand_mc", x=640, y=-300)
-    screen.place("kit.blocker", "stop_mc")
-    screen.script(1, "stop")
+    screen.hand_and_blocker(x=640, y=-300)
 
 
 # ---------------------------------------------------------------- step 8: decorating
@@ -613,7 +586,4 @@ level6()
 level7()
 level8()
 
-here = os.path.dirname(os.path.abspath(__file__))
-with open(os.path.join(here, "cake1.clip.json"), "w") as f:
-    json.dump({"clips": {k: v.data() for k, v in CLIPS.items()}}, f, indent=1)
-    f.write("\n")
+CLIPS.write(os.path.join(os.path.dirname(os.path.abspath(__file__)), "cake1.clip.json"))

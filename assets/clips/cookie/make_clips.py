@@ -1,32 +1,24 @@
 #!/usr/bin/env python3
-"""Writes the cookie recipe's clip data (cookie.clip.json next to this file): the step screens
-cookie.level1 to cookie.level4, their bowl clips with the frame scripts the step code relies on,
-the items with their fresh and used frames, the shop, basket, scanner and receipt. Run it after
-changing a layout; the output is committed."""
+"""Writes the cookie recipe's clip data next to this file: cookie.clip.json holds the step
+screens cookie.level1 to cookie.level4, their bowl clips with the frame scripts the step code
+relies on, the items with their fresh and used frames, the shop, basket, scanner and receipt;
+level5.clip.json to level7.clip.json hold steps 5 to 7 (late_steps.py). Run it after changing a
+layout; the output is committed."""
 
-import json
 import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../../tools/clips"))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "../../../tools/clips"))
+sys.path.insert(0, HERE)
 import clipkit  # noqa: E402
+from clipkit import snd, stop_call  # noqa: E402
+import late_steps  # noqa: E402
 
-CLIPS = {}
+CLIPS = clipkit.Clips()
+Clip = CLIPS.new
+one_frame = CLIPS.one_frame
 G = "cookie/goods/"
-
-
-class Clip(clipkit.Clip):
-    def __init__(self, name, frames=1, labels=None):
-        super().__init__(name, frames, labels)
-        CLIPS[name] = self
-
-
-def stop_call(name):
-    return ["stop", {"call": name, "on": "parent"}]
-
-
-def snd(sound_id):
-    return {"sound": sound_id}
 
 
 # ---------------------------------------------------------------- items
@@ -40,13 +32,6 @@ def item_clip(name, symbol, shadow, shadow_y=58, used_alpha=0.45, scale=1.0):
     c.place("kit.hitarea", x=0, y=-4, scaleX=1.0, scaleY=1.1)
     c.layer([(1, symbol, None, {"scaleX": scale, "scaleY": scale}, False),
              (2, symbol, None, {"alpha": used_alpha, "rotation": -8}, False)])
-    c.script(1, "stop")
-    return c
-
-
-def one_frame(name, symbol, **state):
-    c = Clip(name, 1)
-    c.place(symbol, **state)
     c.script(1, "stop")
     return c
 
@@ -216,10 +201,7 @@ def station_screen(name, bowl, items, extra=(), bowl_at=BOWL_AT, placed=None):
             c.place(clip, "item%d" % n, x=WAIT[0], y=WAIT[1], scaleX=0.5, scaleY=0.5)
     for symbol, inst in extra:
         c.place(symbol, inst)
-    c.place("kit.hand", "hand_mc")
-    c.place("kit.blocker", "stop_mc")
-    c.script(1, "stop")
-    return c
+    return c.hand_and_blocker()
 
 
 def level2():
@@ -409,7 +391,8 @@ level2()
 level3()
 level4()
 
-here = os.path.dirname(os.path.abspath(__file__))
-with open(os.path.join(here, "cookie.clip.json"), "w") as f:
-    json.dump({"clips": {k: v.data() for k, v in CLIPS.items()}}, f, indent=1)
-    f.write("\n")
+CLIPS.write(os.path.join(HERE, "cookie.clip.json"))
+late_steps.level5().write(os.path.join(HERE, "level5.clip.json"))
+# (written without a final line break, as it always was)
+late_steps.level6().write(os.path.join(HERE, "level6.clip.json"), final_newline=False)
+late_steps.level7().write(os.path.join(HERE, "level7.clip.json"))

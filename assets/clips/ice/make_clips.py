@@ -5,37 +5,18 @@ step code relies on, the items with their fresh and used frames, the shop, the c
 mould tray with its slots, the fridge and the plate. Run it after changing a layout; the output is
 committed."""
 
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../../tools/clips"))
 import clipkit  # noqa: E402
+from clipkit import snd, stop_call  # noqa: E402
 
-CLIPS = {}
+CLIPS = clipkit.Clips()
+Clip = CLIPS.new
+one_frame = CLIPS.one_frame
 G = "cookie/goods/"
 I = "ice/"
-
-
-class Clip(clipkit.Clip):
-    def __init__(self, name, frames=1, labels=None):
-        super().__init__(name, frames, labels)
-        CLIPS[name] = self
-
-
-def stop_call(name, on="parent"):
-    return ["stop", {"call": name, "on": on}]
-
-
-def snd(sound_id):
-    return {"sound": sound_id}
-
-
-def one_frame(name, symbol, **state):
-    c = Clip(name, 1)
-    c.place(symbol, **state)
-    c.script(1, "stop")
-    return c
 
 
 def item_clip(name, symbol, shadow, frames=2, shadow_y=58, extra=None):
@@ -307,9 +288,7 @@ def station_screen(name, bowl, items, placed, bowl_at, extra=()):
     for n, clip in enumerate(items, 1):
         x, y = placed.get(n, WAIT_RIGHT)
         c.place(clip, "item%d" % n, x=x, y=y)
-    c.place("kit.hand", "hand_mc")
-    c.place("kit.blocker", "stop_mc")
-    c.script(1, "stop")
+    c.hand_and_blocker()
     return c
 
 
@@ -517,9 +496,7 @@ def level8():
     for n, name in enumerate(items, 1):
         x, y = (1420, 590) if n == 1 else WAIT_TOP
         c.place(name, "item%d" % n, x=x, y=y)
-    c.place("kit.hand", "hand_mc")
-    c.place("kit.blocker", "stop_mc")
-    c.script(1, "stop")
+    c.hand_and_blocker()
 
 
 # ---------------------------------------------------------------- step 9: decorate and serve
@@ -572,7 +549,4 @@ level6()
 level8()
 level9()
 
-here = os.path.dirname(os.path.abspath(__file__))
-with open(os.path.join(here, "ice.clip.json"), "w") as f:
-    json.dump({"clips": {k: v.data() for k, v in CLIPS.items()}}, f, indent=1)
-    f.write("\n")
+CLIPS.write(os.path.join(os.path.dirname(os.path.abspath(__file__)), "ice.clip.json"))

@@ -3,20 +3,14 @@
 frames, the dialogs, the privacy window, the toggles and buttons, the gesture hint overlays and
 their looping hint animations. Run it after changing the layout; the output is committed."""
 
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../../tools/clips"))
 import clipkit  # noqa: E402
 
-CLIPS = {}
-
-
-def clip(name, frames=1, labels=None):
-    c = clipkit.Clip(name, frames, labels)
-    CLIPS[name] = c
-    return c
+CLIPS = clipkit.Clips()
+clip = CLIPS.new
 
 
 # --- buttons: a symbol inside a clip, so that the clip is the tap's target
@@ -190,9 +184,6 @@ root.place("shell.sound_mc", "sound_mc", first=4, last=5, x=1103, y=60)
 root.place("shell/curtain", "screen_mc", first=4, last=4, x=662, y=-995)
 root.script(1, "stop")
 
-out = {"clips": {name: c.data() for name, c in CLIPS.items()}}
 path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "shell.clip.json")
-with open(path, "w", encoding="utf-8") as f:
-    json.dump(out, f, indent=1)
-    f.write("\n")
+CLIPS.write(path)
 print(f"wrote {len(CLIPS)} clips to {path}")
