@@ -13,7 +13,7 @@ using engine::display::DisplayObject;
 using engine::time::Prop;
 
 PickAnswers::PickAnswers(engine::display::Container& screen, PickAnswerParams params)
-    : screen_(screen), params_(params), jitter_(true, screen.guard()) {
+    : screen_(screen), params_(params), jitter_(params.shakeSettles, screen.guard()) {
   // The badges pass over the shelf: they must never take a tap meant for a good.
   for (const char* name : {"yes_mc", "wrong_mc"}) {
     if (auto b = screen_.getChildByName(name)) {
@@ -23,17 +23,17 @@ PickAnswers::PickAnswers(engine::display::Container& screen, PickAnswerParams pa
   }
 }
 
-void PickAnswers::playSound(const char* id) {
+void PickAnswers::playSound(const std::string& id) {
   if (auto* root = hostOf(screen_)) root->playSound(id);
 }
 
 void PickAnswers::right() {
-  playSound("yesobj");
+  playSound(params_.rightSound);
   badge("yes_mc", params_.yesX, params_.yesY, true, params_.yesExitY);
 }
 
 void PickAnswers::wrong(const std::shared_ptr<DisplayObject>& good) {
-  playSound("noobj");
+  playSound(params_.wrongSound);
   shake(good, params_.shakeFrames, params_.shakeAmount);
   badge("wrong_mc", params_.wrongX, params_.wrongY, false, params_.wrongExitX);
 }

@@ -29,13 +29,10 @@ ShelfShop::ShelfShop(std::string_view clipName, ShopParams params)
     : StepScreen(clipName),
       one(params.groups.size() + 1, false),
       mc(params.groups.size() + 1),
-      params_(std::move(params)) {
+      params_(std::move(params)),
+      answers_(*this, params_.answers) {
   gotoAndStop(Frame(1));
   shv = setInterval(params_.shelfShakeMs, [this] { shakefff(); });
-  // The badges pass over the shelf: they must never take a tap meant for a good.
-  for (const char* name : {"yes_mc", "wrong_mc"}) {
-    if (auto badge = getChildByName(name)) badge->setMouseEnabled(false);
-  }
   auto b = bucket();
   if (b) {
     for (int k = 1; k <= groupCount(); ++k) {
@@ -115,9 +112,7 @@ void ShelfShop::itemfun1(ev::Event& e) {
   const bool right = k > 0 && !one[size_t(k)] && currentLabel() == "page1";
   engine::log::event("shop", {{"op", right ? "right" : "wrong"}, {"item", str}, {"group", k}});
   if (!right) {
-    playSound(params_.wrongSound);
-    shake(it, params_.shakeFrames, params_.shakeAmount);
-    badge("wrong_mc", params_.wrongIn, false, params_.wrongExitX);
+    answers_.wrong(it);
     return;
   }
   auto s = store();
@@ -144,30 +139,9 @@ void ShelfShop::itemfun1(ev::Event& e) {
     member->removeEventListener(ev::MOUSE_OVER, this, &ShelfShop::overFun);
     member->removeEventListener(ev::MOUSE_OUT, this, &ShelfShop::outFun);
   }
-  yesfun();
+  answers_.right();
   ++count;
   nextfun();
-}
-
-void ShelfShop::badge(const char* name, Point in, bool exitUp, double exit) {
-  auto b = getChildByName(name);
-  if (!b) return;
-  raiseToTop(*b);
-  std::weak_ptr<DisplayObject> weak = b;
-  tweens().to(
-      b, 0.8, {{Prop::X, in.x}, {Prop::Y, in.y}},
-      {.easing = engine::time::ease::elasticInOut,
-       .onComplete =
-           [weak, exitUp, exit] {
-             if (auto o = weak.lock())
-               tweens().to(o, 0.5, {{exitUp ? Prop::Y : Prop::X, exit}}, {.guard = o->guard()});
-           },
-       .guard = guard()});
-}
-
-void ShelfShop::yesfun() {
-  playSound(params_.rightSound);
-  badge("yes_mc", params_.yesIn, true, params_.yesExitY);
 }
 
 void ShelfShop::nextfun() {
@@ -181,8 +155,7 @@ void ShelfShop::nextfun() {
 
 void ShelfShop::shake(const std::shared_ptr<DisplayObject>& target, int frames,
                       double maxShakeAmount) {
-  // The shelf's shake hint repeats from where the last shake left the good: no settling.
-  jitter_.shake(target, frames, maxShakeAmount);
+  answers_.shake(target, frames, maxShakeAmount);
 }
 
 void ShelfShop::shakefff() {
@@ -191,7 +164,7 @@ void ShelfShop::shakefff() {
     const auto [first, last] = params_.groups[size_t(k - 1)];
     auto order = nature::randomNumber::generateRandom(first, last);
     if (order.empty()) continue;
-    shake(shelfItem(order.front()), params_.shakeFrames, params_.shakeAmount);
+    shake(shelfItem(order.front()), params_.answers.shakeFrames, params_.answers.shakeAmount);
   }
 }
 

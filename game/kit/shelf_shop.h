@@ -13,7 +13,7 @@
 #include "engine/display/clip.h"
 #include "engine/events/event_dispatcher.h"
 #include "engine/time/timers.h"
-#include "game/kit/jitter.h"
+#include "game/kit/pick_answers.h"
 #include "game/kit/step_screen.h"
 
 namespace game::kit {
@@ -27,14 +27,9 @@ struct ShopParams {
   std::vector<std::pair<int, int>> groups;
   Point basketEntry{53, 183};
   double flyerRise = 80;
-  Point yesIn{660, 263};
-  double yesExitY = -315;
-  Point wrongIn{644, 262};
-  double wrongExitX = 1652;
-  std::string rightSound = "yesobj";
-  std::string wrongSound = "noobj";
-  int shakeFrames = 10;
-  double shakeAmount = 30;
+  /// The badges, sounds and shake of a pick; the shelf's hint shakes (of the same length) repeat
+  /// from where the last one left a good.
+  PickAnswerParams answers{.shakeSettles = false};
   double shelfShakeMs = 2000;
   double checkoutWaitMs = 1000;
   Point basketExit{1076, 141};
@@ -74,7 +69,6 @@ class ShelfShop : public StepScreen {
  private:
   void startFun();
   void itemfun1(engine::events::Event& e);
-  void yesfun();
   void nextfun();
   void shakefff();
   void bucketFun1();
@@ -82,14 +76,13 @@ class ShelfShop : public StepScreen {
   void objjfun();
   void overFun(engine::events::Event& e);
   void outFun(engine::events::Event& e);
-  void badge(const char* name, Point in, bool exitUp, double exit);
   std::shared_ptr<engine::display::Clip> store() const;
   std::shared_ptr<engine::display::Clip> bucket() const;
   std::shared_ptr<engine::display::Clip> shelfItem(int n) const;
   std::shared_ptr<engine::display::DisplayObject> basketItem(int k) const;
 
-  Jitter jitter_{false, guard()};
   ShopParams params_;
+  PickAnswers answers_;
   bool scanning_ = false;
 };
 
