@@ -15,9 +15,7 @@ constexpr Point kBowlAt{713.2, 381.55};
 
 }  // namespace
 
-level8::level8()
-    : StepScreen("cake.level8"),
-      spray_(*this, {.loop = "sparysound", .pace = 1, .ends = {25, 50}}) {
+level8::level8() : StepScreen("cake.level8") {
   setCallback("tkkkk", [this] { tkkkk(); });
   setCallback("tweenfun", [this] { tweenfun(); });
   setTimeout(0, [this] {
@@ -93,7 +91,14 @@ void level8::itemfuns1(ev::Event&) {
   layer->nextFrame();
   engine::log::event("spray", {{"op", "spraying"}, {"cake", cnt - 2}});
   showOverlay("dis_screen1", 11, "pl");
-  spray_.start(layer, [this] { hideOverlay("dis_screen1"); });
+  // The spray layer stops at 25 on the first cake and at 50 on the second.
+  spray_.emplace(*this, layer,
+                 kit::DriveParams{.endFrame = cnt == 3 ? 25 : 50,
+                                  .loopSound = "sparysound",
+                                  .armDelayMs = 100,
+                                  .pageHandCursor = true},
+                 [this] { hideOverlay("dis_screen1"); });
+  spray_->start();
 }
 
 void level8::tweenfun() {

@@ -2,7 +2,9 @@
 // sprays cream on the first cake, then, carried again, on the second.
 #pragma once
 
-#include "game/kit/hold_drive.h"
+#include <optional>
+
+#include "game/kit/gestures/hold_to_drive.h"
 #include "game/kit/step_screen.h"
 
 namespace game::cake {
@@ -20,7 +22,6 @@ class level8 : public kit::StepScreen {
   int str = 2;
   double posX = 0, posY = 0;
   std::shared_ptr<engine::display::Clip> dummy_mc;
-  const kit::HoldDrive& spray() const { return spray_; }
 
  private:
   std::shared_ptr<engine::display::Clip> can() const {
@@ -34,7 +35,7 @@ class level8 : public kit::StepScreen {
   void itemfuns1(engine::events::Event& e);
   void repeatfun1();
 
-  kit::HoldDrive spray_;
+  std::optional<kit::HoldToDrive> spray_;  ///< the spray of the cake being sprayed
 };
 
 }  // namespace game::cake

@@ -25,11 +25,7 @@ namespace game::kit {
 /// A point or an offset in stage units.
 using engine::display::Point;
 
-class HoldDrive;
-
 class StepScreen : public engine::display::Clip {
-  friend class HoldDrive;  // drives a clip with the screen's sounds and guarded listeners
-
  public:
   /// A step screen on the clip data `clipName`. Its `hand_mc` (if any) starts hidden and takes no
   /// input; its `stop_mc` (if any) starts hidden.

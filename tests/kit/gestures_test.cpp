@@ -107,6 +107,39 @@ TEST_F(Gestures, HoldToDriveLoops) {
   lift();
 }
 
+// With an arm delay, a finger put down during the delay does not drive (not even once the delay
+// is over), and a drive stopped during the delay never arms; the page shows the hand while armed.
+TEST_F(Gestures, HoldToDriveArmsAfterItsDelay) {
+  toLevel(4);
+  DriveParams p;
+  p.endFrame = 21;
+  p.armDelayMs = 100;
+  p.pageHandCursor = true;
+  HoldToDrive drive(*step(), bowl(), p, [] {});
+  drive.start();
+  hold();
+  advance(300);
+  EXPECT_EQ(frame(), 1) << "the finger was down before the drive was armed";
+  EXPECT_TRUE(root->buttonMode());
+  lift();
+  hold();
+  rt.advanceTicks(3);
+  EXPECT_EQ(frame(), 4);
+  lift();
+  drive.stop();
+  EXPECT_FALSE(root->buttonMode());
+
+  HoldToDrive stopped(*step(), bowl(), p, [] {});
+  stopped.start();
+  stopped.stop();
+  advance(300);
+  hold();
+  rt.advanceTicks(3);
+  EXPECT_EQ(frame(), 4) << "stopped before it was armed";
+  EXPECT_FALSE(root->buttonMode());
+  lift();
+}
+
 // A tap stop takes its tap once: the bowl moves to its frame and holds, the callback runs, and a
 // second tap does nothing until the stop is armed again.
 TEST_F(Gestures, TapStopTakenOnce) {

@@ -4,6 +4,7 @@
 
 #include "engine/display/stage.h"
 #include "engine/log/log.h"
+#include "engine/runtime/runtime.h"
 #include "game/kit/step_screen.h"
 
 namespace game::kit {
@@ -20,14 +21,28 @@ HoldToDrive::~HoldToDrive() {
 }
 
 void HoldToDrive::start() {
-  auto* st = screen_.stage();
   auto clip = clip_.lock();
-  if (!st || !clip || running_) return;
+  if (!screen_.stage() || !clip || running_) return;
   running_ = true;
   holding_ = false;
   count_ = 0;
   startFrame_ = clip->currentFrame().number();
   if (params_.indicator) params_.indicator->gotoAndStop(Frame(1));
+  if (params_.armDelayMs > 0)
+    armTimer_ = screen_.setTimeout(params_.armDelayMs, [this] {
+      armTimer_ = 0;
+      arm();
+    });
+  else
+    arm();
+}
+
+void HoldToDrive::arm() {
+  auto* st = screen_.stage();
+  if (!st) return;
+  if (params_.pageHandCursor) {
+    if (auto* h = screen_.host()) h->setPageHandCursor(true);
+  }
   const auto guard = screen_.guard();
   down_ = st->on(
       ev::MOUSE_DOWN, [this](ev::Event&) { press(); }, {}, guard);
@@ -43,8 +58,11 @@ void HoldToDrive::start() {
 void HoldToDrive::stop() {
   if (!running_) return;
   running_ = false;
-  if (holding_ && !params_.loopSound.empty()) {
-    if (auto* h = screen_.host()) h->stopCommon();
+  if (armTimer_) engine::Runtime::current().timers().cancel(armTimer_);
+  armTimer_ = 0;
+  if (auto* h = screen_.host()) {
+    if (holding_ && !params_.loopSound.empty()) h->stopCommon();
+    if (params_.pageHandCursor) h->setPageHandCursor(false);
   }
   holding_ = false;
   down_.disconnect();
