@@ -89,6 +89,25 @@ def snd(sound_id):
     return {"sound": sound_id}
 
 
+def oven_scripts(oven, opened, rearmed, shut, loop_at, switched_off, reopened, at_end):
+    """The frame scripts of an oven for the kit's OvenStation: the door armed at frame 1, open at
+    `opened` (the screen's startfun), armed again at `rearmed`, shut at `shut` (the screen's
+    handfun1, the start switch armed), the baking sound from `loop_at`, the stop switch armed at
+    `switched_off`, open again at `reopened`, where the oven calls `at_end` (on itself, or the
+    screen's when given as ("name", "screen"))."""
+    name, on = at_end if isinstance(at_end, tuple) else (at_end, "self")
+    s = oven.script
+    s(1, "stop", {"call": "armDoor", "on": "self"})
+    s(opened, "stop", snd("OvenOpen"), {"call": "startfun", "on": "screen"})
+    s(rearmed, "stop", {"call": "armDoor", "on": "self"})
+    s(shut, "stop", snd("OvenClose"), {"call": "handfun1", "on": "screen"},
+      {"call": "armStart", "on": "self"})
+    s(loop_at, {"call": "loopSound", "on": "self"})
+    s(switched_off, "stop", {"call": "armStop", "on": "self"})
+    s(reopened, "stop", snd("OvenOpen"), {"call": name, "on": on})
+    return oven
+
+
 class Clips:
     """The clips one generator writes, by name, in the order they were made."""
 

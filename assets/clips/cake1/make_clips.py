@@ -435,16 +435,9 @@ def level5():
     o.place("kit.hitarea", "hit121", x=175, y=20, scaleX=1.1, scaleY=1.1)
     o.place("kit.hitarea", "place", x=TRAY_AT[0] - OVEN_AT[0], y=TRAY_AT[1] - OVEN_AT[1],
             scaleX=2.4, scaleY=1.6)
-    s = o.script
-    s(1, "stop", {"call": "armDoor", "on": "self"})
-    s(2, "stop", snd("OvenOpen"), {"call": "startfun", "on": "screen"})
-    s(10, "stop", {"call": "armDoor", "on": "self"})
-    s(11, "stop", snd("OvenClose"), {"call": "handfun1", "on": "screen"},
-      {"call": "armStart", "on": "self"})
-    s(12, {"call": "loopSound", "on": "self"})
-    s(33, "stop", {"call": "armStop", "on": "self"})
-    s(34, "stop", snd("OvenOpen"), {"call": "startfun1", "on": "screen"})
-    s(35, "stop")
+    clipkit.oven_scripts(o, opened=2, rearmed=10, shut=11, loop_at=12, switched_off=33,
+                         reopened=34, at_end=("startfun1", "screen"))
+    o.script(35, "stop")
     sw = Clip("cake1.oven_switch", 2)
     sw.layer([(1, "cookie/oven_switch", None, {}, False),
               (2, "cookie/oven_switch", None, {"rotation": 90}, False)])

@@ -67,15 +67,8 @@ def level5():
                layer="door area")
     for name, title in [("hit1", "start area"), ("hit121", "stop area")]:
         oven.place("kit.hitarea", name, x=knob_x, y=knob_y, scaleX=1.1, scaleY=1.1, layer=title)
-    s = oven.script
-    s(1, "stop", {"call": "armDoor", "on": "self"})
-    s(10, "stop", snd("OvenOpen"), {"call": "startfun", "on": "screen"})
-    s(11, "stop", {"call": "armDoor", "on": "self"})
-    s(20, "stop", snd("OvenClose"), {"call": "handfun1", "on": "screen"},
-      {"call": "armStart", "on": "self"})
-    s(24, {"call": "loopSound", "on": "self"})
-    s(40, "stop", {"call": "armStop", "on": "self"})
-    s(51, "stop", snd("OvenOpen"), {"call": "handOver", "on": "self"})
+    clipkit.oven_scripts(oven, opened=10, rearmed=11, shut=20, loop_at=24, switched_off=40,
+                         reopened=51, at_end="handOver")
 
     tray = clips.new("cookie.level5_tray")
     tray.place("kit.shadow", "sh", y=58, scaleX=3.1, scaleY=1.5, layer="shadow")
