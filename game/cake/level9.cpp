@@ -20,10 +20,27 @@ constexpr Point kCake2{284.3, 271.4};
 
 }  // namespace
 
-level9::level9() : StepScreen("cake.level9") {
-  for (int n = 1; n <= 10; ++n) {
-    if (auto it = item(n)) homes_[n] = {it->x(), it->y()};
-  }
+level9::level9()
+    : StepScreen("cake.level9"),
+      // Each cake takes what the state table gives it; a miss flies home (where an item at rest
+      // was taken) and is offered again on arrival.
+      slot_(*this, {.rules = {{.area = "bowl.bowlhit1",
+                               .accepts = [this](auto&, auto&) { return takes(1); },
+                               .action = [this](auto&, auto&) { accepted(); }},
+                              {.area = "bowl.bowlhit2",
+                               .accepts = [this](auto&, auto&) { return takes(2); },
+                               .action = [this](auto&, auto&) { accepted(); }}},
+                    .onHome =
+                        [this](engine::display::DisplayObject& back) {
+                          flying_.erase(engine::display::instanceNumber(back.name(), "item"));
+                          if (auto* parent = back.parent()) parent->raiseToTop(back);
+                          startfun();
+                        },
+                    .onMiss =
+                        [this](engine::display::DisplayObject&) {
+                          dummy_mc.reset();
+                          flying_.insert(str);
+                        }}) {
   setCallback("tweenfun", [this] { tweenfun(); });
   setTimeout(0, [this] { startfun(); });
 }
@@ -81,43 +98,19 @@ void level9::itemfun1(ev::Event& e) {
   hintAt(at);
   if (dummy_mc) return;  // a topping segment is still playing
   dummy_mc = it;
-  it->startDrag(true);
-  raiseToTop(*it);
   it->removeEventListener(ev::MOUSE_DOWN, this, &level9::itemfun1);
-  it->addEventListener(ev::MOUSE_UP, this, &level9::itemfuns1);
+  slot_.take(it);
 }
 
-void level9::itemfuns1(ev::Event&) {
-  if (!dummy_mc) return;
-  auto it = dummy_mc;
-  it->stopDrag();
-  it->removeEventListener(ev::MOUSE_UP, this, &level9::itemfuns1);
+bool level9::takes(int k) const {
   const ToppingState* s = stateFor(cnt);
-  auto b = bowl();
-  bool accepted = false;
-  if (s && b && s->group == groupOf(str)) {
-    if (auto hit = b->getChildByName("bowlhit" + std::to_string(s->cake))) {
-      const auto p = it->getBounds(nullptr);
-      const auto q = hit->getBounds(nullptr);
-      accepted = p.x <= q.x + q.width && q.x <= p.x + p.width && p.y <= q.y + q.height &&
-                 q.y <= p.y + p.height;
-    }
-  }
-  if (!accepted) {
-    // dragfun: the slot is free at once; the item flies to its own home and is offered on arrival
-    dummy_mc.reset();
-    const int n = str;
-    flying_.insert(n);
-    flyTo(it, homes_[n], 1, [this, n] {
-      flying_.erase(n);
-      if (auto back = item(n)) raiseToTop(*back);
-      startfun();
-    });
-    return;
-  }
+  return s && s->group == groupOf(str) && s->cake == k;
+}
+
+void level9::accepted() {
   hideHint();
   engine::log::event("topping", {{"op", "accepted"}, {"item", str}, {"state", cnt}});
-  cnt = s->next;
+  cnt = stateFor(cnt)->next;
   rotafun();
 }
 

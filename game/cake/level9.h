@@ -6,6 +6,7 @@
 #include <array>
 #include <set>
 
+#include "game/kit/gestures/carry_slot.h"
 #include "game/kit/step_screen.h"
 
 namespace game::cake {
@@ -36,6 +37,7 @@ class level9 : public kit::StepScreen {
   int handhit = 1;
   int cntr = 1;
   int str = 1;
+  /// The topping on the finger, then in its segment until the segment ends.
   std::shared_ptr<engine::display::Clip> dummy_mc;
 
   /// Whether item `n` is flying home now (it is armed only once it is back).
@@ -46,11 +48,13 @@ class level9 : public kit::StepScreen {
   std::shared_ptr<engine::display::Clip> bowl() const;
   void startfun();
   void itemfun1(engine::events::Event& e);
-  void itemfuns1(engine::events::Event& e);
+  /// Whether the state takes the topping in hand on cake `k`.
+  bool takes(int k) const;
+  void accepted();
   void rotafun();
   void disarmAll();
 
-  std::array<kit::Point, 11> homes_{};  ///< where each item lay at construction
+  kit::CarrySlot slot_;
   std::set<int> flying_;
 };
 

@@ -80,6 +80,7 @@ void CarrySlot::release() {
   up_.disconnect();
   held_.reset();
   engine::log::event("carry", {{"op", "miss"}, {"item", item->name()}});
+  if (params_.onMiss) params_.onMiss(*item);
   const engine::display::Point to = params_.miss == CarryMiss::RestAt ? params_.rest : home_;
   std::weak_ptr<DisplayObject> weak = item;
   screen_.flyTo(item, to, params_.returnSeconds, [this, weak] {

@@ -44,6 +44,8 @@ struct CarryParams {
   engine::display::Point rest;
   double returnSeconds = 1;
   std::function<void(engine::display::DisplayObject& item)> onHome;
+  /// A release that no rule takes, as the item leaves the finger (before its flight).
+  std::function<void(engine::display::DisplayObject& item)> onMiss;
 };
 
 class CarrySlot {
