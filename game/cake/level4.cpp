@@ -28,7 +28,26 @@ constexpr std::array<std::pair<int, Point>, 4> kEntries{
 
 }  // namespace
 
-level4::level4() : StepScreen("cake.level4") {
+level4::level4()
+    : StepScreen("cake.level4"),
+      // The beaters (item 1) are set onto the mixer; everything else goes into the bowl. A miss
+      // flies home and is offered again.
+      slot_(*this, {.rules = {{.area = "item2",
+                               .accepts = [this](auto&, auto&) { return str == 1; },
+                               .action = [this](auto&, auto&) { dropped(); }},
+                              {.area = "bowl.bowlhit",
+                               .accepts = [this](auto&, auto&) { return str != 1; },
+                               .action = [this](auto&, auto&) { dropped(); }}},
+                    .onHome =
+                        [this](DisplayObject&) {
+                          if (auto back = item(str)) {
+                            raiseToTop(*back);
+                            if (auto sh = back->getChildByName("shadow" + std::to_string(str)))
+                              sh->setVisible(true);
+                          }
+                          offer(str);
+                        },
+                    .onMiss = [this](DisplayObject&) { dummy_mc.reset(); }}) {
   acc_ = ev::Accelerometer::create();
   isSupported = ev::Accelerometer::isSupported();
   if (auto it = item(2)) it->setAlpha(0);
@@ -108,39 +127,14 @@ void level4::itemfun1(ev::Event& e) {
   if (dummy_mc) return;
   if (auto sh = it->getChildByName("shadow" + std::to_string(str))) sh->setVisible(false);
   dummy_mc = it;
-  it->startDrag(true);
-  raiseToTop(*it);
   it->removeEventListener(ev::MOUSE_DOWN, this, &level4::itemfun1);
-  it->addEventListener(ev::MOUSE_UP, this, &level4::itemfuns1);
+  slot_.take(it);
 }
 
-bool level4::hits(const DisplayObject& a, const DisplayObject& b) const {
-  const auto p = a.getBounds(nullptr);
-  const auto q = b.getBounds(nullptr);
-  return p.x <= q.x + q.width && q.x <= p.x + p.width && p.y <= q.y + q.height &&
-         q.y <= p.y + p.height;
-}
-
-void level4::itemfuns1(ev::Event&) {
-  if (!dummy_mc) return;
+void level4::dropped() {
   auto it = dummy_mc;
   auto b = bowl();
-  if (!b) return;
-  std::shared_ptr<DisplayObject> target =
-      str == 1 ? std::shared_ptr<DisplayObject>(item(2)) : b->getChildByName("bowlhit");
-  it->stopDrag();
-  it->removeEventListener(ev::MOUSE_UP, this, &level4::itemfuns1);
-  if (!target || !hits(*it, *target)) {
-    dummy_mc.reset();
-    flyTo(it, {posX, posY}, 1, [this] {
-      if (auto back = item(str)) {
-        raiseToTop(*back);
-        if (auto sh = back->getChildByName("shadow" + std::to_string(str))) sh->setVisible(true);
-      }
-      offer(str);
-    });
-    return;
-  }
+  if (!it || !b) return;
   hideHint();
   engine::log::event("mixer", {{"op", "hit"}, {"item", str}});
   switch (str) {

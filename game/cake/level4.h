@@ -7,6 +7,7 @@
 #include <array>
 
 #include "engine/events/accelerometer.h"
+#include "game/kit/gestures/carry_slot.h"
 #include "game/kit/step_screen.h"
 
 namespace game::cake {
@@ -44,7 +45,8 @@ class level4 : public kit::StepScreen {
   void intro(size_t k);
   void offer(int n);
   void itemfun1(engine::events::Event& e);
-  void itemfuns1(engine::events::Event& e);
+  /// Item `str` taken: item 1 set onto the mixer, the others into the bowl.
+  void dropped();
   void repeatfun1();
   void listenTilt();
   void updateHandler(engine::events::Event& e);
@@ -54,8 +56,8 @@ class level4 : public kit::StepScreen {
   void mixTick();
   void endMix();
   void fadeThenOffer(int used, int next);
-  bool hits(const engine::display::DisplayObject& a, const engine::display::DisplayObject& b) const;
 
+  kit::CarrySlot slot_;
   std::shared_ptr<engine::events::Accelerometer> acc_;
   engine::events::Connection tilt_, tiltTap_, onSwitch_, offSwitch_, mixDown_, mixUp_, mixTick_;
   engine::time::TweenId turn_ = 0;

@@ -71,7 +71,21 @@ void DoorSteps::disarmHandle(bool opens) {
 
 // ---------------------------------------------------------------- step 6: loading
 
-level6::level6() : DoorSteps("cake.level6") {
+level6::level6()
+    : DoorSteps("cake.level6"),
+      // A tin goes into the oven only while its door is open; a miss flies home.
+      slot_(*this, {.rules = {{.area = "bowl.bowlhit",
+                               .accepts = [this](auto&, auto&) { return doorOpen(); },
+                               .action = [this](auto&, auto&) { loaded(); }}},
+                    .onHome =
+                        [this](engine::display::DisplayObject&) {
+                          if (auto back = pan(str)) {
+                            if (auto sh = back->getChildByName("shadow" + std::to_string(str)))
+                              sh->setVisible(true);
+                          }
+                          startfun();
+                        },
+                    .onMiss = [this](engine::display::DisplayObject&) { dummy_mc.reset(); }}) {
   setTimeout(0, [this] { intro(1); });
 }
 
@@ -158,36 +172,14 @@ void level6::itemfun1(ev::Event& e) {
     intro(str + 1);
   }
   dummy_mc = p;
-  p->startDrag(true);
-  raiseToTop(*p);
   p->removeEventListener(ev::MOUSE_DOWN, this, &level6::itemfun1);
-  p->addEventListener(ev::MOUSE_UP, this, &level6::itemfuns1);
+  slot_.take(p);
 }
 
-void level6::itemfuns1(ev::Event&) {
-  if (!dummy_mc) return;
+void level6::loaded() {
   auto p = dummy_mc;
   auto o = oven();
-  auto hit = o && doorOpen() ? o->getChildByName("bowlhit") : nullptr;
-  p->stopDrag();
-  p->removeEventListener(ev::MOUSE_UP, this, &level6::itemfuns1);
-  bool in = false;
-  if (hit) {
-    const auto a = p->getBounds(nullptr);
-    const auto b = hit->getBounds(nullptr);
-    in = a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height &&
-         b.y <= a.y + a.height;
-  }
-  if (!in) {
-    dummy_mc.reset();
-    flyTo(p, {posX, posY}, 1, [this] {
-      if (auto back = pan(str)) {
-        if (auto sh = back->getChildByName("shadow" + std::to_string(str))) sh->setVisible(true);
-      }
-      startfun();
-    });
-    return;
-  }
+  if (!p || !o) return;
   ++cnt;
   (str == 1 ? cntk : str == 2 ? cnt1 : cnt2) = 2;
   p->setPosition(o->x() + 120, o->y() - 120);

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "game/kit/gestures/carry_slot.h"
 #include "game/kit/step_screen.h"
 
 namespace game::cake {
@@ -57,9 +58,12 @@ class level6 : public DoorSteps {
   void itemfun1(engine::events::Event& e);
   int introPan_ = 0;  ///< the tin sliding in now (0: none)
   engine::time::TweenId introTween_ = 0;
-  void itemfuns1(engine::events::Event& e);
+  /// The tin in hand is in the oven.
+  void loaded();
   void repeatfun1();
   void mkr();
+
+  kit::CarrySlot slot_;
 };
 
 class level7 : public DoorSteps {

@@ -15,7 +15,19 @@ constexpr Point kBowlAt{713.2, 381.55};
 
 }  // namespace
 
-level8::level8() : StepScreen("cake.level8") {
+level8::level8()
+    : StepScreen("cake.level8"),
+      // The can goes onto the bowl's hit area; a miss flies home and is offered again.
+      slot_(*this,
+            {.rules = {{.area = "bowl.bowlhit", .action = [this](auto&, auto&) { onCake(); }}},
+             .onHome =
+                 [this](engine::display::DisplayObject&) {
+                   if (auto c = can()) {
+                     if (auto sh = c->getChildByName("shadow2")) sh->setVisible(true);
+                   }
+                   startfun();
+                 },
+             .onMiss = [this](engine::display::DisplayObject&) { dummy_mc.reset(); }}) {
   setCallback("tkkkk", [this] { tkkkk(); });
   setCallback("tweenfun", [this] { tweenfun(); });
   setTimeout(0, [this] {
@@ -53,36 +65,14 @@ void level8::itemfun1(ev::Event&) {
   if (dummy_mc) return;
   if (auto sh = c->getChildByName("shadow2")) sh->setVisible(false);
   dummy_mc = c;
-  c->startDrag(true);
-  raiseToTop(*c);
   c->removeEventListener(ev::MOUSE_DOWN, this, &level8::itemfun1);
-  c->addEventListener(ev::MOUSE_UP, this, &level8::itemfuns1);
+  slot_.take(c);
 }
 
-void level8::itemfuns1(ev::Event&) {
-  if (!dummy_mc) return;
+void level8::onCake() {
   auto c = dummy_mc;
   auto b = bowl();
-  c->stopDrag();
-  c->removeEventListener(ev::MOUSE_UP, this, &level8::itemfuns1);
-  auto hit = b ? b->getChildByName("bowlhit") : nullptr;
-  bool in = false;
-  if (hit) {
-    const auto p = c->getBounds(nullptr);
-    const auto q = hit->getBounds(nullptr);
-    in = p.x <= q.x + q.width && q.x <= p.x + p.width && p.y <= q.y + q.height &&
-         q.y <= p.y + p.height;
-  }
-  if (!in) {
-    dummy_mc.reset();
-    flyTo(c, {posX, posY}, 1, [this] {
-      if (auto c = can()) {
-        if (auto sh = c->getChildByName("shadow2")) sh->setVisible(true);
-      }
-      startfun();
-    });
-    return;
-  }
+  if (!c || !b) return;
   hideHint();
   c->setVisible(false);
   b->nextFrame();

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "game/kit/gestures/carry_slot.h"
 #include "game/kit/gestures/hold_to_drive.h"
 #include "game/kit/step_screen.h"
 
@@ -32,9 +33,11 @@ class level8 : public kit::StepScreen {
   }
   void startfun();
   void itemfun1(engine::events::Event& e);
-  void itemfuns1(engine::events::Event& e);
+  /// The can set onto the cake: the spray starts.
+  void onCake();
   void repeatfun1();
 
+  kit::CarrySlot slot_;
   std::optional<kit::HoldToDrive> spray_;  ///< the spray of the cake being sprayed
 };
 
