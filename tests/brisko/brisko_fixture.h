@@ -31,7 +31,8 @@ class BriskoFixture : public recipe_test::StepFixture {
     game::brisko::registerClasses(rt.classes());
     rt.classes().add<game::promotion::Zenlark>("Zenlark");
     useSounds({"click", "yesobj", "noobj", "buttonSnd", "oilPouring", "mixx", "egg", "objsound",
-               "OvenOpen", "OvenClose", "Milk", "powder2"});
+               "OvenOpen", "OvenClose", "Milk", "powder2", "powder", "objectPut", "bottleopen",
+               "Mixer"});
     rt.accelerometer().setSupported(true);
   }
 

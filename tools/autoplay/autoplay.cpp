@@ -217,6 +217,8 @@ class Player {
                              "; step " + std::to_string(root->lev) + " is not in the game yet";
             return result_;
           }
+        } else if (nextButton(*root)) {
+          // The Next button before a recipe's last step: tapped once it stands still.
         } else if (auto screen = root->bgClip()) {
           noteScreen(screen, root->lev);
           stepTurn(*root, screen);
@@ -384,6 +386,26 @@ class Player {
     rt_.advanceTicks(2);
     return true;
   }
+
+  /// The shell's Next button, shown and armed: tapped once it has stopped sliding in.
+  bool nextButton(Mainclass& root) {
+    auto next = root.find("next_bt");
+    if (!next || !shown(*next) || !next->handCursor() ||
+        !next->hasEventListener(engine::events::MOUSE_DOWN))
+      return false;
+    release();
+    const P at = centreOf(*next);
+    const bool still = nextAt_ && nextAt_->x == at.x && nextAt_->y == at.y;
+    nextAt_ = at;
+    if (still && onStageArea(at)) {
+      rest("button next_bt");
+      tap(at);
+      nextAt_.reset();
+      engine::log::event("autoplay", {{"op", "button"}, {"on", "next_bt"}});
+    }
+    return true;
+  }
+  std::optional<P> nextAt_;
 
   // --- one frame of a step screen
   void stepTurn(Mainclass& root, const ObjPtr& screen) {

@@ -328,7 +328,8 @@ def level3():
         fresh_used(G + "honey"),
         [(A + "oil_bottle1", {}), (A + "oil_bottle2", {})],
         fresh_used(B1 + "goods/yeast"),
-        fresh_used("cookie/spoon"),
+        # the spoon centred on its clip's origin, where the finger holds it
+        [("cookie/spoon", {"y": 77}), ("cookie/spoon", {"y": 77, "alpha": 0.45})],
     ]
     bowl_screen(3, items, tool_scale=0.7)
 
@@ -407,7 +408,8 @@ def level4():
     s(147, snd("oilPouring"))
     s(182, *stop_call("mixCallFun"))
     items = [fresh_used(G + "flour"), fresh_used(G + "cocoa"), fresh_used(G + "salt"),
-             fresh_used(G + "milk"), fresh_used(G + "butter"), fresh_used("cake1/whisk")]
+             fresh_used(G + "milk"), fresh_used(G + "butter"),
+             [("cake1/whisk", {"y": -85}), ("cake1/whisk", {"y": -85, "alpha": 0.45})]]
     bowl_screen(4, items)
 
 
