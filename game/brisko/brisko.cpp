@@ -3,6 +3,9 @@
 #include "engine/assets/class_registry.h"
 #include "game/brisko/level1.h"
 #include "game/brisko/level10.h"
+#include "game/brisko/level2.h"
+#include "game/brisko/level3.h"
+#include "game/brisko/level4.h"
 #include "game/kit/Station.h"
 
 namespace game::brisko {
@@ -10,6 +13,9 @@ namespace game::brisko {
 void registerClasses(engine::assets::ClassRegistry& registry) {
   kit::registerKitClasses(registry);
   registry.add<level1>("brisko.level1");
+  registry.add<level2>("brisko.level2");
+  registry.add<level3>("brisko.level3");
+  registry.add<level4>("brisko.level4");
   registry.add<level10>("brisko.level10");
 }
 
