@@ -6,6 +6,7 @@
 #include "game/brisko/level2.h"
 #include "game/brisko/level3.h"
 #include "game/brisko/level4.h"
+#include "game/brisko/level5.h"
 #include "game/kit/Station.h"
 
 namespace game::brisko {
@@ -16,6 +17,7 @@ void registerClasses(engine::assets::ClassRegistry& registry) {
   registry.add<level2>("brisko.level2");
   registry.add<level3>("brisko.level3");
   registry.add<level4>("brisko.level4");
+  registry.add<level5>("brisko.level5");
   registry.add<level10>("brisko.level10");
 }
 

@@ -416,7 +416,7 @@ def level4():
 # ---------------------------------------------------------------- step 5: chocolate pieces
 
 BAR_PLACE = (1000, 612)
-PIECE_SPOTS = [(-70, 18), (40, 8), (-10, 30), (80, 26)]
+PIECE_SPOTS = [(-70, -6), (40, -12), (-10, 4), (80, 0)]  # above the front rim
 
 
 def level5():
@@ -425,8 +425,8 @@ def level5():
     bowl_start(c)
     c.place("cookie/bowl_fill_chocolate", y=24, scaleX=0.9, scaleY=0.9)
     for n, (x, y) in enumerate(PIECE_SPOTS, 2):
-        c.place(A + "choc_square", first=n, x=x, y=y, rotation=-20 + 12 * n, scaleX=0.8,
-                scaleY=0.8)
+        c.place(A + "choc_square", first=n, x=x, y=y, rotation=-20 + 12 * n, scaleX=0.95,
+                scaleY=0.95)
     c.place("cookie/bowl_front")
     item_clip("brisko.l5.item1", [(A + "choc_bar%d" % k, {}) for k in range(1, 6)],
               shadow=False)
