@@ -244,5 +244,22 @@ TEST_F(BriskoBowls, TheShakerTakesExactlyFourPairs) {
   ASSERT_TRUE(waitOffer(4)) << tail();
 }
 
+TEST_F(BriskoBowls, OnlyAReadingInsideTheTiltWindowPours) {
+  toLevel(3);
+  ASSERT_TRUE(waitOffer(1)) << tail();
+  dropItem(1);
+  for (double x : {0.3, 0.7, 0.95, 0.1, -0.5}) {
+    reading(x);
+    advance(1200);
+    EXPECT_EQ(item(1)->rotation(), 0) << "reading " << x;
+    EXPECT_EQ(frame(), 1) << "reading " << x;
+  }
+  reading(0.31);
+  advance(1100);
+  ASSERT_TRUE(waitStopped());
+  EXPECT_EQ(frame(), 15);
+  EXPECT_EQ(sounds("objectPut"), 1);
+}
+
 }  // namespace
 }  // namespace brisko_test

@@ -329,9 +329,9 @@ def level3():
         [(A + "oil_bottle1", {}), (A + "oil_bottle2", {})],
         fresh_used(B1 + "goods/yeast"),
         # the spoon centred on its clip's origin, where the finger holds it
-        [("cookie/spoon", {"y": 77}), ("cookie/spoon", {"y": 77, "alpha": 0.45})],
+        [("cookie/spoon", {"y": 94}), ("cookie/spoon", {"y": 94, "alpha": 0.45})],
     ]
-    bowl_screen(3, items, tool_scale=0.7)
+    bowl_screen(3, items, tool_scale=0.85)
 
 
 def bowl_screen(step, items, tool_scale=1.0):
