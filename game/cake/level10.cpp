@@ -66,7 +66,8 @@ void level10::stageChanged(bool onStage) {
 void level10::addCaptions() {
   if (!host()) return;
   captioned_ = true;
-  addButtonCaptions({{"done_bt", localization::CaptionClip::DoneA, -94},
+  // Done's caption goes below it: above, it would meet the more-games caption.
+  addButtonCaptions({{"done_bt", localization::CaptionClip::DoneA, 94},
                      {"again_btn", localization::CaptionClip::Again, -124},
                      {"more_btn2", localization::CaptionClip::MoreGamesB, 92}});
 }

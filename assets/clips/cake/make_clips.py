@@ -676,7 +676,9 @@ def level10():
     c.place("cookie.level7_again", "again_btn", x=1700, y=250)
     c.place("cookie.level7_more", "more_btn2", x=1700, y=430)
     c.place("Zenlark", "zenlarkMc", x=-320, y=161, scaleX=0.2875, scaleY=2.0741)
-    c.place("cake.hand", "hand_mc", x=700, y=300)
+    # The hint hand never moves: it points at the cake from the left, clear of the option panel
+    # while decorating and still at the cake on the end screen.
+    c.place("cake.hand", "hand_mc", x=560, y=470, rotation=-90)
     c.place("kit.hitarea", "hint_ani", x=-300, y=-300, alpha=0)
     c.place("kit.blocker", "stop_mc")
     c.script(1, "stop")

@@ -563,8 +563,9 @@ def level8():
     screen.place("cake1.done_bt", "done_bt", x=1159.15, y=608)
     screen.place("Zenlark", "zenlarkMc", x=-420, y=188, scaleX=ZENLARK_SCALE[0],
                  scaleY=ZENLARK_SCALE[1])
-    # the hint hand points at the category panel from the right, below the banner's place
-    screen.place("kit.hand", "hand_mc", x=205, y=648.95, rotation=90)
+    # The hint hand never moves: it points at the cupcake from the left, where it stays in view
+    # on the end screen too (the category panel it once pointed at has left by then).
+    screen.place("kit.hand", "hand_mc", x=590, y=460, rotation=-90)
     screen.place("shell.container", "hint_ani")
     screen.place("kit.blocker", "stop_mc")
     screen.script(1, "stop")
