@@ -89,6 +89,18 @@ SvgDocument SvgDocument::parse(const std::string& data, const std::string& name)
     doc.bounds_ = {x0, y0, x1 - x0, y1 - y0};
   else
     doc.bounds_ = doc.viewBox_;
+  // It also shifts some half-transparent shapes (a glow around a burner lost its left part):
+  // where the pixels reach more than a unit past its measure, the pixels are measured instead.
+  if (data.find("opacity") != std::string::npos) {
+    const SvgRect measured = doc.bounds_;
+    doc.bounds_ = doc.viewBox_;
+    const SvgRect drawn = doc.opaqueBounds();
+    constexpr double kSlack = 1;
+    const bool cropped = drawn.x < measured.x - kSlack || drawn.y < measured.y - kSlack ||
+                         drawn.x + drawn.width > measured.x + measured.width + kSlack ||
+                         drawn.y + drawn.height > measured.y + measured.height + kSlack;
+    doc.bounds_ = cropped ? drawn : measured;
+  }
   return doc;
 }
 

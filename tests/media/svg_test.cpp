@@ -79,6 +79,31 @@ TEST(SvgDocument, MaskedAndClippedArtKeepsItsWholeInk) {
   }
 }
 
+// Half-transparent shapes keep their whole ink too: the library's measure shifted a glow that
+// is the widest shape of its picture and cut its left part away.
+TEST(SvgDocument, HalfTransparentArtKeepsItsWholeInk) {
+  const std::string head =
+      R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-160 -34 320 68">)svg";
+  const std::string glow =
+      head + R"svg(<ellipse cx="0" cy="0" rx="150" ry="26" fill="#F2553D" opacity="0.35"/>)svg" +
+      R"svg(<ellipse cx="0" cy="0" rx="60" ry="10" fill="none" stroke="#FFC21F" stroke-width="6"/>)svg" +
+      "</svg>";
+  const std::string alone =
+      head + R"svg(<ellipse cx="0" cy="-12" rx="112" ry="20" fill="#FFC21F" opacity="0.75"/>)svg" +
+      "</svg>";
+  struct Case {
+    const std::string* svg;
+    SvgRect ink;
+  };
+  for (const Case& c : {Case{&glow, {-150, -26, 300, 52}}, Case{&alone, {-112, -32, 224, 40}}}) {
+    const auto doc = SvgDocument::parse(*c.svg, "art.svg");
+    EXPECT_NEAR(doc.bounds().x, c.ink.x, 1);
+    EXPECT_NEAR(doc.bounds().y, c.ink.y, 1);
+    EXPECT_NEAR(doc.bounds().width, c.ink.width, 1);
+    EXPECT_NEAR(doc.bounds().height, c.ink.height, 1);
+  }
+}
+
 TEST(SvgDocument, MissingOrBrokenFilesAreErrorsNamingTheFile) {
   for (const std::string file : {"/good/missing.svg", "/broken/bad.svg", "/broken/notsvg.svg"}) {
     try {
