@@ -138,7 +138,6 @@ def pan():
     d.save(P + "pan")
     # butter melted in the pan, with a sizzle
     d = Doc(-140, -50, 280, 80)
-    # solid: drawn half-transparent, the game showed only a sliver of it
     d.add(el("ellipse", cx=0, cy=-12, rx=112, ry=20, fill=col("sunflower")))
     d.add(highlight(-40, -18, 40, 4, 0.6))
     for x in (-70, 0, 70):
