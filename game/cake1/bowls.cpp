@@ -17,8 +17,6 @@ constexpr Point kBowlAt{1060, 480};
 // The four places on the counter, left of the gesture cards' middle.
 constexpr Point kPlaces[] = {{150, 610}, {310, 610}, {470, 610}, {630, 610}};
 constexpr double kIntroSlideSeconds = 1;
-// The bowl's slide and four ingredients' slides, one after another.
-constexpr double kIntroMs = 5 * kIntroSlideSeconds * 1000;
 
 ItemSpec tilted(Point place, Point pourSpot) {
   ItemSpec s = ItemSpec::of(ItemKind::TiltPour, place);
@@ -38,7 +36,12 @@ ItemSpec mixedIn(Point place) {
 
 StationParams cupcakeBowl() {
   StationParams p;
-  p.introDelayMs = kIntroMs;
+  // The bowl slides in, then the first four ingredients one after another; then the first is
+  // offered where it stands.
+  p.introDelayMs = 0;
+  p.intro = {Slide{"bowl", kBowlAt, kIntroSlideSeconds}};
+  for (int n = 1; n <= 4; ++n)
+    p.intro.push_back(Slide{"item" + std::to_string(n), kPlaces[n - 1], kIntroSlideSeconds});
   p.itemHintOffset = {0, -180};
   p.overlay = "dis_screen1";
   p.tiltFrame = 1;
@@ -107,16 +110,6 @@ StationParams level6Params() {
 }
 
 CupcakeBowl::CupcakeBowl(std::string_view clipName, StationParams params)
-    : Station(clipName, std::move(params)) {
-  intro_.emplace_back("bowl", kBowlAt);
-  for (int n = 1; n <= 4; ++n) intro_.emplace_back("item" + std::to_string(n), kPlaces[n - 1]);
-  setTimeout(0, [this] { slideIn(0); });
-}
-
-void CupcakeBowl::slideIn(size_t i) {
-  if (i >= intro_.size()) return;
-  flyTo(getChildByName(intro_[i].first), intro_[i].second, kIntroSlideSeconds,
-        [this, i] { slideIn(i + 1); });
-}
+    : Station(clipName, std::move(params)) {}
 
 }  // namespace game::cake1

@@ -4,7 +4,7 @@
 // it stands.
 #pragma once
 
-#include <vector>
+#include <string_view>
 
 #include "game/kit/Station.h"
 
@@ -20,10 +20,6 @@ kit::StationParams level6Params();
 class CupcakeBowl : public kit::Station {
  public:
   CupcakeBowl(std::string_view clipName, kit::StationParams params);
-
- private:
-  void slideIn(size_t i);
-  std::vector<std::pair<std::string, kit::Point>> intro_;
 };
 
 class level3 : public CupcakeBowl {
