@@ -41,7 +41,9 @@ kit::StationParams level2Params() {
   return p;
 }
 
-level2::level2() : Station("cookie.level2", level2Params()) {
+level2::level2()
+    : Station("cookie.level2", level2Params()),
+      eggShakes_(*this, isSupported, {params_.shakeThreshold, false}, [this] { eggShaken(); }) {
   if (auto egg = childAs<Clip>("egg")) {
     egg->setVisible(false);
     egg->setMouseEnabled(false);
@@ -117,19 +119,13 @@ void level2::itemfuns2(ev::Event&) {
   egg->removeEventListener(ev::MOUSE_UP, this, &level2::itemfuns2);
   overlayShow(params_.shakeFrame);
   b->play();
-  shake1 = shake2 = false;
-  listenGesture([this](ev::Event& e) { updateHandler2(e); });
+  eggShakes_.start(nullptr, b);
   engine::log::event("station", {{"op", "hit"}, {"item", "egg"}});
 }
 
-void level2::updateHandler2(ev::Event& e) {
-  auto* a = dynamic_cast<ev::AccelerometerEvent*>(&e);
-  if (!a || !shakePair(*a)) return;
-  auto b = bowl();
-  if (!b) return;
-  // The overlay blinks off for the pair and stays shown; a pair while the bowl plays is lost.
+void level2::eggShaken() {
+  // The overlay blinks off for the shake and stays shown; a shake while the bowl plays is lost.
   overlayHide();
-  b->play();
   if (auto* h = host()) {
     if (auto overlay = h->hintOverlay(params_.overlay)) overlay->setVisible(true);
   }
@@ -141,6 +137,7 @@ void level2::tweenfunr1() {
   handAt(bowlAt(kCrackHint));
   overlayHide();
   stopGestures();
+  eggShakes_.stop();
   if (auto htt = b->findAs<Clip>("htt")) {
     htt->setHandCursor(true);
     htt->addEventListener(ev::MOUSE_DOWN, this, &level2::eggClick);

@@ -3,6 +3,7 @@
 
 #include "engine/events/event_dispatcher.h"
 #include "game/kit/Station.h"
+#include "game/kit/gestures/shake_in.h"
 
 namespace game::cookie {
 
@@ -22,11 +23,12 @@ class level2 : public kit::Station {
  private:
   void eggitemfun1(engine::events::Event& e);
   void itemfuns2(engine::events::Event& e);
-  void updateHandler2(engine::events::Event& e);
+  /// A whole shake of the cracked egg (the bowl plays on by the part).
+  void eggShaken();
   void eggClick(engine::events::Event& e);
   std::shared_ptr<engine::display::Clip> trayEgg(int k) const;
 
-  engine::events::Connection eggShake_;
+  kit::ShakeIn eggShakes_;  ///< the cracked egg's shakes, the bowl left where it stands
 };
 
 /// The step parameters and item table of step 2 (for tests and tools).

@@ -80,7 +80,7 @@ void level3::item6Up(ev::Event& e) {
   it->setPosition(first->x() + kFirstPour.x, first->y() + kFirstPour.y);
   it->setRotation(0);
   overlayShow(params_.tiltFrame);
-  listenGesture([this](ev::Event& reading) { updateHandler(reading); });
+  waitForTilt(it);
   engine::log::event("station", {{"op", "hit"}, {"item", 6}, {"bowl", "first"}});
 }
 

@@ -25,6 +25,16 @@ Station::Station(std::string_view clipName, StationParams params)
   dummy_mc.reset();
   acc = ev::Accelerometer::create();
   isSupported = ev::Accelerometer::isSupported();
+  tilt_ = std::make_unique<TiltPour>(
+      *this, isSupported,
+      TiltParams{params_.tiltLow, params_.tiltHigh, params_.undoBelow, params_.undoAbove,
+                 params_.pourAngle, params_.pourSeconds},
+      [this](bool turning) { tiltChanged(turning); },
+      [this] {
+        engine::log::event("station", {{"op", "pour"}, {"item", str}});
+      });
+  shake_ = std::make_unique<ShakeIn>(*this, isSupported, ShakeParams{params_.shakeThreshold, true},
+                                     nullptr);
   setCallback("tweenfun", [this] { tweenfun(); });
   setCallback("mixCallFun", [this] { mixCallFun(); });
   setCallback("repeatfun1", [this] { repeatfun1(); });
@@ -193,37 +203,10 @@ void Station::scheduleHandOver() {
   handOver(params_.handOverDelayMs);
 }
 
-void Station::listenGesture(std::function<void(ev::Event&)> handler) {
-  if (isSupported) {
-    gestureAcc_ = acc->on(ev::UPDATE, std::move(handler), {}, guard());
-    return;
-  }
-  // A device that can give no readings: a tap on the stage stands for the gesture (a reading
-  // inside the tilt window, or a full shake pair), so the step can always be finished.
-  auto* st = stage();
-  if (!st) return;
-  gestureTap_ = st->on(
-      ev::MOUSE_DOWN,
-      [this, handler](ev::Event&) {
-        ev::AccelerometerEvent reading((params_.tiltLow + params_.tiltHigh) / 2,
-                                       -params_.shakeThreshold * 2, 1);
-        handler(reading);
-      },
-      {}, guard());
-}
-
 void Station::stopGestures() {
-  gestureAcc_.disconnect();
-  gestureTap_.disconnect();
-}
-
-bool Station::shakePair(const ev::AccelerometerEvent& a) {
-  const double t = params_.shakeThreshold;
-  if (a.accelerationX > t || a.accelerationY < t || a.accelerationZ < t) shake1 = true;
-  if (a.accelerationX < -t || a.accelerationY < -t || a.accelerationZ < -t) shake2 = true;
-  if (!(shake1 && shake2)) return false;
-  shake1 = shake2 = false;
-  return true;
+  tilt_->stop();
+  shake_->stop();
+  accVar = tilt_->turning();
 }
 
 // ---------------------------------------------------------------- start and offer
@@ -365,16 +348,15 @@ void Station::itemfuns1(ev::Event&) {
       it->setPosition(at.x, at.y);
       it->setRotation(0);
       overlayShow(params_.tiltFrame);
-      listenGesture([this](ev::Event& e) { updateHandler(e); });
+      waitForTilt(it);
       break;
     }
     case ItemKind::ShakeIn: {
       const Point at = parkSpot(str);
       it->setPosition(at.x, at.y);
       it->setRotation(params_.shakeAngle);
-      shake1 = shake2 = false;
       overlayShow(params_.shakeFrame);
-      listenGesture([this](ev::Event& e) { updateHandler1(e); });
+      shake_->start(it, b);
       break;
     }
     case ItemKind::Custom:
@@ -407,51 +389,18 @@ void Station::startStir(const std::shared_ptr<Clip>& tool) {
 
 // ---------------------------------------------------------------- tilt-pour
 
-void Station::updateHandler(ev::Event& e) {
-  auto* a = dynamic_cast<ev::AccelerometerEvent*>(&e);
-  if (!a || !dummy_mc) return;
-  const double x = a->accelerationX;
-  auto it = dummy_mc;
-  auto& tweens = engine::Runtime::current().tweens();
-  if (x > params_.tiltLow && x < params_.tiltHigh && !accVar) {
-    accVar = true;
-    cframe = timelineOf(str) ? timelineOf(str)->currentFrame().number() : 1;
+void Station::waitForTilt(const std::shared_ptr<Clip>& parked) {
+  tilt_->start(parked, timelineOf(str));
+}
+
+void Station::tiltChanged(bool turning) {
+  accVar = turning;
+  cframe = tilt_->savedFrame();
+  if (turning) {
     if (!params_.tiltHintStaysWhileTurning) overlayHide();
-    // From the angle it stands at: a turn begun again after a cancel starts where it was.
-    turnTween_ = tweens.to(it, params_.pourSeconds, {{Prop::Rotation, params_.pourAngle}},
-                           {.onComplete = [this] { rotafun(); }, .guard = guard()});
-  } else if ((x < params_.undoBelow || x > params_.undoAbove) && accVar) {
-    accVar = false;
-    it->setVisible(true);
-    raiseToTop(*it);
-    turnTween_ = tweens.to(it, params_.pourSeconds, {{Prop::Rotation, 0}}, {.guard = guard()});
+  } else {
     overlayShow(params_.tiltFrame);
-    if (auto b = timelineOf(str)) b->gotoAndStop(Frame(cframe));
   }
-}
-
-void Station::rotafun() {
-  stopGestures();
-  if (dummy_mc) dummy_mc->setVisible(false);
-  auto b = timelineOf(str);
-  if (!b) return;
-  if (b->parent() == this) raiseToTop(*b);
-  b->play();
-  engine::log::event("station", {{"op", "pour"}, {"item", str}});
-}
-
-// ---------------------------------------------------------------- shake-in
-
-void Station::updateHandler1(ev::Event& e) {
-  auto* a = dynamic_cast<ev::AccelerometerEvent*>(&e);
-  if (!a || !dummy_mc || actsAs(itemSpec(str)) != ItemKind::ShakeIn) return;
-  if (!shakePair(*a)) return;
-  dummy_mc->setVisible(false);
-  auto b = timelineOf(str);
-  if (!b) return;
-  if (b->parent() == this) raiseToTop(*b);
-  // While the segment still plays this changes nothing: the pair is used up.
-  b->play();
 }
 
 // ---------------------------------------------------------------- hold-to-mix

@@ -17,7 +17,9 @@
 #include "engine/events/event_dispatcher.h"
 #include "engine/time/timers.h"
 #include "engine/time/tweens.h"
+#include "game/kit/gestures/shake_in.h"
 #include "game/kit/gestures/stir.h"
+#include "game/kit/gestures/tilt_pour.h"
 #include "game/kit/station_table.h"
 #include "game/kit/step_screen.h"
 
@@ -184,7 +186,6 @@ class Station : public StepScreen {
   double posX = 0, posY = 0;
   bool accVar = false;
   int cframe = 1;
-  bool shake1 = false, shake2 = false;
   bool mixVar = false;
   int mixCnt = 0;
   std::shared_ptr<engine::events::Accelerometer> acc;
@@ -201,9 +202,8 @@ class Station : public StepScreen {
   /// The stir tool `tool` is on the finger: the stir hint, and moves count from now on.
   void startStir(const std::shared_ptr<engine::display::Clip>& tool);
   void repeatfun();
-  void updateHandler(engine::events::Event& e);
-  void rotafun();
-  void updateHandler1(engine::events::Event& e);
+  /// A turn of the parked item began (true) or was cancelled (false).
+  void tiltChanged(bool turning);
   void mixCallingFun();
   void startFun(engine::events::Event& e);
   void stopFun(engine::events::Event& e);
@@ -238,11 +238,10 @@ class Station : public StepScreen {
   void stopBreathing();
   /// Starts the hand-over timer once; later calls do nothing.
   void scheduleHandOver();
-  /// Listens for readings (or, where the device can give none, for a tap on the stage).
-  void listenGesture(std::function<void(engine::events::Event&)> handler);
+  /// Item `str`, parked, waits for the tilt that pours it over its timeline.
+  void waitForTilt(const std::shared_ptr<engine::display::Clip>& parked);
+  /// Ends the waits for a tilt and for shakes.
   void stopGestures();
-  /// Whether a reading completes a shake pair (the halves kept in shake1/shake2).
-  bool shakePair(const engine::events::AccelerometerEvent& a);
   Point bowlAt(Point offset) const;
   /// The index in item `n`'s targets of the first area that `obj` meets (-1: none).
   int targetHit(int n, const engine::display::DisplayObject& obj) const;
@@ -268,11 +267,12 @@ class Station : public StepScreen {
   int mixPass_ = 0;
 
   StationParams params_;
-  engine::time::TweenId turnTween_ = 0;
+  std::unique_ptr<TiltPour> tilt_;  ///< the parked item's pour (accVar and cframe mirror it)
+  std::unique_ptr<ShakeIn> shake_;  ///< the parked item's shakes (it keeps the two halves)
   std::weak_ptr<engine::display::Clip> breathing_;  ///< the offered item while it breathes
   double breathScaleX_ = 1, breathScaleY_ = 1;      ///< its scale before it began
   engine::time::TweenId breathTween_ = 0;
-  engine::events::Connection mixDown_, mixUp_, mixTick_, mixDeactivate_, gestureTap_, gestureAcc_;
+  engine::events::Connection mixDown_, mixUp_, mixTick_, mixDeactivate_;
   int mixEnd_ = 0;  ///< where the current mixing pass ends
 };
 

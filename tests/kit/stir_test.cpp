@@ -8,8 +8,8 @@
 #include <ostream>
 
 #include "../cookie/cookie_fixture.h"
-#include "engine/display/timeline.h"
 #include "game/kit/step_screen.h"
+#include "pad_clip.h"
 #include "tests/engine/case_name.h"
 
 namespace kit_test {
@@ -17,38 +17,11 @@ namespace {
 
 using engine::display::Clip;
 using engine::display::Frame;
-using engine::display::Keyframe;
-using engine::display::Placement;
-using engine::display::ScriptCommand;
-using engine::display::Timeline;
 using game::kit::Stir;
 using game::kit::StirParams;
 
 constexpr double kBowlX = 400, kBowlY = 400;  // a 300 x 200 bowl around this point
 constexpr double kOffX = 1100, kOffY = 650;   // well clear of it
-
-// A clip of `frames` frames holding a centred touch pad scaled to `sx` x `sy` (100 units each),
-// stopped on every frame so that only the stir moves it.
-std::shared_ptr<Clip> padClip(int frames, double sx, double sy, const char* childName = "area",
-                              double childX = 0) {
-  auto t = std::make_shared<Timeline>();
-  t->name = "test.pad";
-  t->totalFrames = frames;
-  Placement pad;
-  pad.symbol = "kit.hitarea";
-  pad.name = childName;
-  pad.first = Frame(1);
-  pad.last = Frame(frames);
-  Keyframe k;
-  k.frame = Frame(1);
-  k.state.x = childX;
-  k.state.scaleX = sx;
-  k.state.scaleY = sy;
-  pad.keys = {k};
-  t->placements = {pad};
-  for (int f = 1; f <= frames; ++f) t->scripts[f] = {ScriptCommand{}};
-  return std::make_shared<Clip>(engine::display::TimelinePtr(t));
-}
 
 class StirGesture : public cookie_test::CookieFixture {
  protected:
