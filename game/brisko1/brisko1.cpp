@@ -5,6 +5,7 @@
 #include "game/brisko1/level10.h"
 #include "game/brisko1/level11.h"
 #include "game/brisko1/level2.h"
+#include "game/brisko1/level3.h"
 #include "game/brisko1/level4.h"
 #include "game/brisko1/level5.h"
 #include "game/brisko1/level6.h"
@@ -18,6 +19,7 @@ void registerClasses(engine::assets::ClassRegistry& registry) {
   kit::registerKitClasses(registry);
   registry.add<level1>("brisko1.level1");
   registry.add<level2>("brisko1.level2");
+  registry.add<level3>("brisko1.level3");
   registry.add<level4>("brisko1.level4");
   registry.add<level5>("brisko1.level5");
   registry.add<level6>("brisko1.level6");

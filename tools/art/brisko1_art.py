@@ -12,6 +12,7 @@ stage."""
 from artkit import (SW, Doc, blob, circle, col, ee, el, ellipse, embed, fmt, g, highlight, line,
                     poly, star_points,
                     path, rect, shadow, stroke_path)
+from cookie_art import drop as milk_drop
 from parts import braid, button_disc, mix
 
 P = "brisko1/"
@@ -181,6 +182,9 @@ def bottles():
     for k, level in enumerate((1.0, 0.66, 0.33), 1):
         d = centred(120, 180)
         d.add(bottle(d, "milk", level, "blue", k > 1))
+        # the milk carton's blue label with its white drop, as on the shelf and the list
+        d.add(el("rect", x=-36, y=-14, width=72, height=30, fill=col("blue", "light"), opacity=0.85))
+        d.add(milk_drop(0, -2, 0.6, "#FFFFFF", col("blue", "dark")))
         d.save(P + "milk_bottle%d" % k)
     for name, liquid, cap in (("oil", "sunflower", "leaf"), ("vanilla", "chocolate", "berry")):
         for k, open_ in ((1, False), (2, True)):

@@ -137,6 +137,8 @@ Gesture gestureOfFrame(int mode, int frame) {
   static const std::vector<Row> brisko{{1, Gesture::Tilt}, {2, Gesture::Shake}, {3, Gesture::Hold},
                                        {4, Gesture::Stir}, {5, Gesture::Hold},  {6, Gesture::Stir},
                                        {7, Gesture::Stir}, {8, Gesture::Stir}};
+  // Second brisko: 3 and 4 the mixer's holds (stirring, then the electric mixer), 5 to 8 the
+  // holds of the later bowls.
   static const std::vector<Row> brisko1{{1, Gesture::Tilt}, {2, Gesture::Shake}, {3, Gesture::Hold},
                                         {4, Gesture::Hold}, {5, Gesture::Hold},  {6, Gesture::Hold},
                                         {7, Gesture::Hold}, {8, Gesture::Hold}};

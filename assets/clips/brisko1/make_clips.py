@@ -166,10 +166,11 @@ def level2():
 
 # ---------------------------------------------------------------- step 3: the tap-then-hold mixer
 
-BOWL3_AT = (480, 400)  # the hint hand's taps at (504, 176) and (280, 500) point at its rim
-MIXER3_AT = (600, 280)  # `bt`, its beaters reaching the bowl's rim on the right
-BOTTLE3_PLACE = (870, 590)
-ITEM3_PLACE = (1060, 590)
+BOWL3_AT = (440, 270)  # a big bowl: the hint hand's taps at (504, 176) and (280, 500) touch
+BOWL3_SCALE = 1.3      # its rim and its left side
+MIXER3_AT = (650, 170)  # `bt`, its beaters in the right of the bowl, its body over the wall
+BOTTLE3_PLACE = (880, 478)  # standing on the counter beside the bowl
+ITEM3_PLACE = (1070, 484)
 
 
 def spoon_layer(c, mixes):
@@ -191,17 +192,18 @@ def level3():
     c = Clip("brisko1.bowl3", 106)
     fill = A + "bowl_fill_milk_yeast"
     dough = A + "bowl_fill_dough"
+    # fill levels: y is the fill's middle; the surface shows inside the rim from about y 10 up
     bowl_layers(c, [(1, None, None, {}, False),
-                    (3, "cookie/bowl_fill_milk", None, {"y": 40, "scaleX": 0.6, "scaleY": 0.6},
+                    (3, "cookie/bowl_fill_milk", None, {"y": 10, "scaleX": 0.6, "scaleY": 0.6},
                      False),
-                    (4, fill, None, {"y": 40, "scaleX": 0.6, "scaleY": 0.6}, True),
-                    (35, fill, None, {"y": 34, "scaleX": 0.7, "scaleY": 0.7}, False),
-                    (36, fill, None, {"y": 28, "scaleX": 0.8, "scaleY": 0.8}, False),
-                    (37, dough, None, {"y": 28, "scaleX": 0.8, "scaleY": 0.8}, True),
-                    (70, dough, None, {"y": 20, "scaleX": 0.9, "scaleY": 0.9}, False),
-                    (73, dough, None, {"y": 20, "scaleX": 0.9, "scaleY": 0.9}, True),
-                    (89, dough, None, {"y": 14, "scaleX": 1.0, "scaleY": 0.95}, True),
-                    (106, dough, None, {"y": 10, "scaleX": 1.0, "scaleY": 1.0}, False)])
+                    (4, fill, None, {"y": 10, "scaleX": 0.6, "scaleY": 0.6}, True),
+                    (35, fill, None, {"y": 4, "scaleX": 0.7, "scaleY": 0.7}, False),
+                    (36, fill, None, {"y": -2, "scaleX": 0.8, "scaleY": 0.8}, False),
+                    (37, dough, None, {"y": -2, "scaleX": 0.8, "scaleY": 0.8}, True),
+                    (70, dough, None, {"y": -10, "scaleX": 0.9, "scaleY": 0.9}, False),
+                    (73, dough, None, {"y": -10, "scaleX": 0.9, "scaleY": 0.9}, True),
+                    (89, dough, None, {"y": -16, "scaleX": 1.0, "scaleY": 0.95}, True),
+                    (106, dough, None, {"y": -20, "scaleX": 1.0, "scaleY": 1.0}, False)])
     c.place("cookie/bowl_front")
     spoon_layer(c, [(4, 34), (37, 69)])
     s = c.script
@@ -219,10 +221,13 @@ def level3():
     bt.script(1, "stop")
     frames_clip("brisko1.l3.item1", [(A + "milk_bottle%d" % k, {}) for k in (1, 2, 3)],
                 "shadowobj", shadow_y=60)
-    frames_clip("brisko1.l3.item2", [(A + "goods/yeast", {}), (A + "goods/yeast",
-                                                               {"alpha": 0.45})], "shadowobj")
+    # the yeast comes back for the second pass as the first left it: a little used, still yeast
+    frames_clip("brisko1.l3.item2", [(A + "goods/yeast", {}),
+                                     (A + "goods/yeast", {"alpha": 0.8, "scaleX": 0.9,
+                                                          "scaleY": 0.9})], "shadowobj")
     frames_clip("brisko1.l3.obj", [(A + "milk_cup", {})])
-    screen_of("brisko1.level3", [("brisko1.bowl3", "bowl", BOWL3_AT[0], BOWL3_AT[1]),
+    screen_of("brisko1.level3", [("brisko1.bowl3", "bowl", BOWL3_AT[0], BOWL3_AT[1],
+                                  {"scaleX": BOWL3_SCALE, "scaleY": BOWL3_SCALE}),
                                  ("brisko1.mixer3", "bt", MIXER3_AT[0], MIXER3_AT[1]),
                                  ("brisko1.l3.item1", "item1", WAIT[0], BOTTLE3_PLACE[1]),
                                  ("brisko1.l3.item2", "item2", WAIT[0], ITEM3_PLACE[1]),
