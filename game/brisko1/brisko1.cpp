@@ -9,6 +9,7 @@
 #include "game/brisko1/level4.h"
 #include "game/brisko1/level5.h"
 #include "game/brisko1/level6.h"
+#include "game/brisko1/level7.h"
 #include "game/brisko1/level8.h"
 #include "game/brisko1/level9.h"
 #include "game/kit/Station.h"
@@ -23,6 +24,7 @@ void registerClasses(engine::assets::ClassRegistry& registry) {
   registry.add<level4>("brisko1.level4");
   registry.add<level5>("brisko1.level5");
   registry.add<level6>("brisko1.level6");
+  registry.add<level7>("brisko1.level7");
   registry.add<level8>("brisko1.level8");
   registry.add<level9>("brisko1.level9");
   registry.add<level10>("brisko1.level10");

@@ -291,12 +291,15 @@ def level5():
 # ---------------------------------------------------------------- steps 4, 6, 7, 9, 10: bowls
 
 
-def table_bowl(name, frames, fills, scripts, mixes=()):
+def table_bowl(name, frames, fills, scripts, mixes=(), inside=()):
     """A bowl timeline from a table: fills [(frame, symbol or None, y, scale, tween)], scripts
-    {frame: commands}; the spoon swings through each (first, last) of mixes."""
+    {frame: commands}; the spoon swings through each (first, last) of mixes; `inside` are more
+    layers between the fill and the bowl's front (a stream falling in)."""
     c = Clip(name, frames)
     bowl_layers(c, [(f, sym, None, {"y": y, "scaleX": k, "scaleY": k}, t) if sym else
                     (f, None, None, {}, False) for f, sym, y, k, t in fills])
+    for layer in inside:
+        c.layer(layer)
     c.place("cookie/bowl_front")
     if mixes:
         spoon_layer(c, mixes)
@@ -351,20 +354,48 @@ def level6():
     bowl_screen(6, (480, 420), items)
 
 
+POUR7 = (100, -150)  # the pour spot of step 7 (from the bowl); the tipped good's mouth lies at
+MOUTH7 = (52, -176)  # about this point
+SHAKER7 = (50, -80)  # and the shaker is held here, turned -120
+
+
 def level7():
     flour, dough = "cookie/bowl_fill_flour", A + "bowl_fill_dough"
-    table_bowl("brisko1.bowl7", 241,
-               [(1, None, 0, 0, False), (10, flour, 50, 0.5, True), (70, flour, 40, 0.7, False),
-                (131, dough, 40, 0.7, True), (160, dough, 30, 0.8, False),
-                (202, A + "bowl_fill_dough_raisins", 30, 0.8, True),
-                (241, A + "bowl_fill_dough_raisins", 20, 0.95, False)],
-               {1: ["stop"], 8: [snd("powder2")], 40: stop_call("tweenfun"),
-                48: [snd("powder2")], 70: stop_call("tweenfun"), 75: ["stop"], 81: [snd("powder")],
-                89: ["stop"], 98: [snd("powder")], 109: ["stop"], 116: [snd("powder")],
-                130: stop_call("tweenfun"), 131: stop_call("mixCallFun"),
-                160: stop_call("tweenfun"), 167: [snd("oilPouring")], 201: stop_call("tweenfun"),
-                202: stop_call("mixCallFun"), 241: stop_call("tweenfun")},
-               [(132, 159), (203, 240)])
+    # what the bowl shows while a good pours: the good tipped at the pour spot, and its stream
+    pourer, stream = [(1, None, None, {}, False)], [(1, None, None, {}, False)]
+    for first, last, good, kind in [(1, 40, G + "flour", "powder"), (40, 70, G + "sugar", "powder"),
+                                    (160, 201, G + "oil", None)]:
+        pourer += [(first + 1, good, None, {"x": POUR7[0], "y": POUR7[1], "rotation": -60},
+                    False), (last, None, None, {}, False)]
+        if kind:
+            stream += [(first + 3, "cookie/stream_" + kind, None,
+                        {"x": MOUTH7[0], "y": MOUTH7[1], "scaleY": 0.3}, True),
+                       (first + 8, "cookie/stream_" + kind, None,
+                        {"x": MOUTH7[0], "y": MOUTH7[1], "scaleY": 0.95}, False),
+                       (last - 2, None, None, {}, False)]
+    # the shaker upside down over the bowl, a sprinkle in each of its four segments
+    pourer += [(71, A + "shaker", None, {"x": SHAKER7[0], "y": SHAKER7[1], "rotation": -120},
+                False), (130, None, None, {}, False)]
+    for first, last in [(70, 75), (75, 89), (89, 109), (109, 130)]:
+        stream += [(first + 1, "cookie/stream_powder", None,
+                    {"x": SHAKER7[0] - 30, "y": SHAKER7[1] + 10, "scaleY": 0.4}, False),
+                   (last, None, None, {}, False)]
+    pourer.sort(key=lambda key: key[0])
+    stream.sort(key=lambda key: key[0])
+    c = table_bowl("brisko1.bowl7", 241,
+                   [(1, None, 0, 0, False), (10, flour, 14, 0.5, True), (70, flour, 6, 0.7, False),
+                    (131, dough, 6, 0.7, True), (160, dough, -2, 0.8, False),
+                    (202, A + "bowl_fill_dough_raisins", -2, 0.8, True),
+                    (241, A + "bowl_fill_dough_raisins", -12, 0.95, False)],
+                   {1: ["stop"], 8: [snd("powder2")], 40: stop_call("tweenfun"),
+                    48: [snd("powder2")], 70: stop_call("tweenfun"), 75: ["stop"],
+                    81: [snd("powder")], 89: ["stop"], 98: [snd("powder")], 109: ["stop"],
+                    116: [snd("powder")], 130: stop_call("tweenfun"),
+                    131: stop_call("mixCallFun"), 160: stop_call("tweenfun"),
+                    167: [snd("oilPouring")], 201: stop_call("tweenfun"),
+                    202: stop_call("mixCallFun"), 241: stop_call("tweenfun")},
+                   [(132, 159), (203, 240)], [stream])
+    c.layer(pourer)
     items = items_of(7, [used(G + "flour"), used(G + "sugar"), used(A + "shaker"),
                          used(G + "butter"), used(G + "oil"), used(A + "goods/raisins")])
     bowl_screen(7, (380, 400), items)  # left of the item places (720 to 1115)
