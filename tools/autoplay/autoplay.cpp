@@ -223,7 +223,8 @@ class Player {
           // The Next button before a recipe's last step: tapped once it stands still.
         } else if (auto screen = root->bgClip()) {
           noteScreen(screen, root->lev);
-          stepTurn(*root, screen);
+          // A child waits until the curtain has risen off the new step.
+          if (!curtainInView(*root)) stepTurn(*root, screen);
         }
       }
       rt_.advanceTicks(1);
@@ -408,6 +409,14 @@ class Player {
     return true;
   }
   std::optional<P> nextAt_;
+
+  /// The curtain of a step change still hangs over part of the stage.
+  static bool curtainInView(Mainclass& root) {
+    auto curtain = root.find("screen_mc");
+    if (!curtain || !shown(*curtain)) return false;
+    const Rect b = curtain->getBounds(nullptr);
+    return b.y + b.height > 0 && b.y < 768 && b.x < 1280 && b.x + b.width > 0;
+  }
 
   // --- one frame of a step screen
   void stepTurn(Mainclass& root, const ObjPtr& screen) {
