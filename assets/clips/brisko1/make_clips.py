@@ -166,8 +166,8 @@ def level2():
 
 # ---------------------------------------------------------------- step 3: the tap-then-hold mixer
 
-BOWL3_AT = (440, 270)  # a big bowl: the hint hand's taps at (504, 176) and (280, 500) touch
-BOWL3_SCALE = 1.3      # its rim and its left side
+BOWL3_AT = (440, 247)  # a big bowl: the hint hand's taps at (504, 176) and (280, 500) touch
+BOWL3_SCALE = 1.6      # its rim and its left side
 MIXER3_AT = (650, 170)  # `bt`, its beaters in the right of the bowl, its body over the wall
 BOTTLE3_PLACE = (880, 478)  # standing on the counter beside the bowl
 ITEM3_PLACE = (1070, 484)
