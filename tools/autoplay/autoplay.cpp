@@ -348,6 +348,14 @@ class Player {
     return spots[0];
   }
 
+  /// The curtain of a step change still hangs over part of the stage.
+  static bool curtainInView(Mainclass& root) {
+    auto curtain = root.find("screen_mc");
+    if (!curtain || !shown(*curtain)) return false;
+    const Rect b = curtain->getBounds(nullptr);
+    return b.y + b.height > 0 && b.y < 768 && b.x < 1280 && b.x + b.width > 0;
+  }
+
   /// An advertisement, the rating prompt or the privacy window in front of the game: closed
   /// through its own close button (or, for the prompt, "later"), as a player would.
   bool closeCovers(Mainclass& root) {
@@ -409,14 +417,6 @@ class Player {
     return true;
   }
   std::optional<P> nextAt_;
-
-  /// The curtain of a step change still hangs over part of the stage.
-  static bool curtainInView(Mainclass& root) {
-    auto curtain = root.find("screen_mc");
-    if (!curtain || !shown(*curtain)) return false;
-    const Rect b = curtain->getBounds(nullptr);
-    return b.y + b.height > 0 && b.y < 768 && b.x < 1280 && b.x + b.width > 0;
-  }
 
   // --- one frame of a step screen
   void stepTurn(Mainclass& root, const ObjPtr& screen) {

@@ -398,7 +398,8 @@ def level7():
     c.layer(pourer)
     items = items_of(7, [used(G + "flour"), used(G + "sugar"), used(A + "shaker"),
                          used(G + "butter"), used(G + "oil"), used(A + "goods/raisins")])
-    bowl_screen(7, (380, 345), items)  # on the counter, left of the item places (720 to 1115)
+    # on the counter, clear of the hint card at the top left and of the item places (720 to 1115)
+    bowl_screen(7, (450, 345), items)
 
 
 def level9():
