@@ -204,7 +204,8 @@ def level7():
     art("cookie.level7_eat", "shell/hint/mouth")
 
     screen = clips.new("cookie.level7")
-    screen.place("cookie/plate", "plate", x=670, y=520, scaleX=2.3, scaleY=2.3, layer="plate")
+    # A platter deep enough that the back cup (670, 260) stands on it as well as the front two.
+    screen.place("cookie/plate", "plate", x=670, y=408, scaleX=2.3, scaleY=3.0, layer="plate")
     screen.place("shell.container", "mc", layer="holder")
     for cup, (x, y) in enumerate([(500, 433), (670, 260), (840, 450)], 1):
         screen.place("cookie.level7_cup%d" % cup, "cup%d" % cup, x=x, y=y, layer="cup %d" % cup)
