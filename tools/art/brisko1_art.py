@@ -315,10 +315,20 @@ def piece(d, k, m, s=1.0):
     if k == 3:  # a piece of fruit
         kind = FRUITS[m - 1]
         if kind == "strawberry":
-            return [path(d, "M0 %s Q%s %s 0 %s Q%s %s 0 %s Z" % (
-                fmt(-10 * s), fmt(-16 * s), fmt(-14 * s), fmt(16 * s), fmt(16 * s),
-                fmt(-14 * s), fmt(-10 * s)), "tomato", sw=2.5),
-                    ellipse(d, 0, -12 * s, 8 * s, 4 * s, "leaf", grad=False, sw=2)]
+            # round shoulders, seeds and a green crown: a berry, not a carrot
+            def at(px, py):
+                return "%s %s" % (fmt(px * s), fmt(py * s))
+            body = "M%s C%s %s %s C%s %s %s C%s %s %s C%s %s %s Z" % (
+                at(0, -8), at(-8, -13), at(-17, -8), at(-14, 2), at(-11, 10), at(-5, 14),
+                at(0, 16), at(5, 14), at(11, 10), at(14, 2), at(17, -8), at(8, -13), at(0, -8))
+            out = [path(d, body, "tomato", sw=2.5)]
+            for px, py in ((-6, -2), (0, 3), (6, -2), (-3, 9), (3, 9)):
+                out.append(el("circle", cx=px * s, cy=py * s, r=1.4 * s,
+                              fill=col("sunflower", "light")))
+            for rot in (-50, 0, 50):
+                out.append(g([ellipse(d, 0, -4 * s, 3.5 * s, 6 * s, "leaf", grad=False, sw=1.5)],
+                             transform="translate(0 %s) rotate(%d)" % (fmt(-10 * s), rot)))
+            return out
         if kind == "blueberry":
             return [circle(d, 0, 0, 12 * s, "berry", sw=2.5), highlight(-4 * s, -4 * s, 3, 2, 0.7)]
         if kind == "cherry":
@@ -334,15 +344,15 @@ def piece(d, k, m, s=1.0):
         if kind == "choc_chip":
             return [path(d, "M0 -10 Q8 4 8 6 Q0 10 -8 6 Q-8 4 0 -10 Z", c, sw=2)]
         return [ellipse(d, 0, 0, 9 * s, 6 * s, c, sw=2)]
-    if k == 5:  # a dusting over the braid
+    if k == 5:  # a dusting over the braid (bigger grains on a button, so they read)
         c = {"sugar": "white", "cocoa": "chocolate", "pink": "rose", "rainbow": None}[
             DUSTS[m - 1]]
         out = []
         for i in range(24):
             x, y = -88 + (i * 37) % 176, -24 + (i * 23) % 46
             cc_ = c or SPRINKLES[i % 4]
-            out.append(el("circle", cx=x, cy=y, r=3.5, fill=col(cc_),
-                          stroke=col(cc_, "dark"), stroke_width=1.5))
+            out.append(el("circle", cx=x, cy=y, r=3.5 * s, fill=col(cc_),
+                          stroke=col(cc_, "dark"), stroke_width=1.5 * s))
         return out
     kind = TOPPERS[m - 1]  # a topper standing on the braid's middle
     if kind == "star":
@@ -375,7 +385,7 @@ def decorate():
             d.add(shadow(d, 0, 50, 50, 9))
             d.add(rect(d, -54, -54, 108, 108, 26, "white"))
             if k in (2, 5):
-                inner = braid_parts(d, "baked", 0.42) + [g(piece(d, k, m),
+                inner = braid_parts(d, "baked", 0.42) + [g(piece(d, k, m, 2.4 if k == 5 else 1),
                                                            transform="scale(0.42)")]
             else:
                 inner = [g(piece(d, k, m), transform="translate(0 %s) scale(%s)" % (
@@ -387,7 +397,8 @@ def decorate():
         d.add(button_disc(d, 50, c))
         d.add(circle(d, 0, 0, 34, "white", sw=3))
         if k in (2, 5):
-            d.add(g(braid_parts(d, "baked", 0.3) + [g(piece(d, k, 1), transform="scale(0.3)")]))
+            d.add(g(braid_parts(d, "baked", 0.3) + [g(piece(d, k, 1, 3 if k == 5 else 1),
+                                                       transform="scale(0.3)")]))
         else:
             d.add(g(piece(d, k, 1), transform="translate(0 %s) scale(%s)" % (
                 (22, 0.65) if k == 6 else (0, 1.4))))
