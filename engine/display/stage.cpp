@@ -1,5 +1,7 @@
 #include "engine/display/stage.h"
 
+#include <cmath>
+
 #include "engine/log/log.h"
 
 namespace engine::display {
@@ -21,12 +23,19 @@ bool insideMask(const DisplayObject& o, double x, double y) {
 
 // Geometry under the point, ignoring interactivity (for containers that keep their children's
 // input: mouseChildren false).
+// Whether a shape or bitmap drawn with `world` covers the stage point. One squashed to nothing
+// (a scale of 0, as at the start of a zoom-in) covers no point; its inverse would map every
+// point onto its origin.
+bool covers(const DisplayObject& o, const Matrix& world, double x, double y) {
+  const double det = world.determinant();
+  if (det == 0 || !std::isfinite(det)) return false;
+  Point lp = world.inverted().apply(x, y);
+  return o.localBounds().contains(lp.x, lp.y);
+}
+
 bool geometryHit(const DisplayObject& o, const Matrix& world, double x, double y) {
   if (!o.visible() || !insideMask(o, x, y)) return false;
-  if (!o.isContainer()) {
-    Point lp = world.inverted().apply(x, y);
-    return o.localBounds().contains(lp.x, lp.y);
-  }
+  if (!o.isContainer()) return covers(o, world, x, y);
   const auto& kids = static_cast<const Container&>(o).children();
   for (size_t i = kids.size(); i-- > 0;)
     if (geometryHit(*kids[i], world * kids[i]->matrix(), x, y)) return true;
@@ -36,8 +45,7 @@ bool geometryHit(const DisplayObject& o, const Matrix& world, double x, double y
 Hit hitAt(DisplayObject& o, const Matrix& world, double x, double y) {
   if (!o.visible() || !insideMask(o, x, y)) return {};
   if (!o.isContainer()) {
-    Point lp = world.inverted().apply(x, y);
-    if (!o.localBounds().contains(lp.x, lp.y)) return {};
+    if (!covers(o, world, x, y)) return {};
     // Text fields take input themselves; shapes and bitmaps belong to their container.
     bool interactive = o.kind() == Kind::TextField && o.mouseEnabled();
     return {true, interactive ? &o : nullptr};

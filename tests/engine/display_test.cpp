@@ -107,6 +107,7 @@ struct HitCase {
   bool visible;
   bool mouseEnabled;
   bool expectTop;  // the top item takes the hit (else the one below it)
+  double scale = 1;
   friend void PrintTo(const HitCase& c, std::ostream* os) { *os << c.what; }
 };
 
@@ -119,6 +120,7 @@ TEST_P(HitTest, TopmostVisibleWithInput) {
   top->setAlpha(GetParam().alpha);
   top->setVisible(GetParam().visible);
   top->setMouseEnabled(GetParam().mouseEnabled);
+  top->setScale(GetParam().scale);
   rt.stage().addChild(below);
   rt.stage().addChild(top);
   SCOPED_TRACE(GetParam().what);
@@ -131,7 +133,9 @@ INSTANTIATE_TEST_SUITE_P(Table, HitTest,
                          ::testing::Values(HitCase{"plain", 1, true, true, true},
                                            HitCase{"alpha 0 still hits", 0, true, true, true},
                                            HitCase{"invisible does not", 1, false, true, false},
-                                           HitCase{"no input: see through", 1, true, false, false}),
+                                           HitCase{"no input: see through", 1, true, false, false},
+                                           HitCase{"scale 0 covers nothing", 1, true, true, false,
+                                                   0}),
                          cooking::test::CaseName{});
 
 TEST(HitTestRules, MouseChildrenFalseMakesTheContainerTheTarget) {
