@@ -13,6 +13,7 @@ import cake_art
 import cake1_art
 import brisko1_art
 import brisko_art
+import brisko_cooking_art
 import brisko_serve_art
 
 
@@ -25,6 +26,7 @@ def main():
     cake1_art.build()
     brisko1_art.build()
     brisko_art.build()
+    brisko_cooking_art.build()
     brisko_serve_art.build()
     return 0
 
