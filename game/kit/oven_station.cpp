@@ -28,8 +28,12 @@ OvenClip::OvenClip(std::string_view libraryName, OvenClipParams params)
   setCallback("armDoor", [this] { arm("hit", &OvenClip::doorTap, doorArmed_ = true); });
   setCallback("armStart", [this] { arm("hit1", &OvenClip::startTap, startArmed_ = true); });
   setCallback("armStop", [this] { arm("hit121", &OvenClip::stopTap, stopArmed_ = true); });
+  setCallback("armClose", [this] { arm("hit1", &OvenClip::closeTap, closeArmed_ = true); });
   setCallback("loopSound", [this] {
     if (auto* host = hostOf(*this)) host->commonSnd(params_.loopSound);
+  });
+  setCallback("stopLoop", [this] {
+    if (auto* host = hostOf(*this)) host->stopCommon();
   });
   setCallback("handOver", [this] {
     // The frame holds, so this runs once per entry; the flag keeps it to one per oven.
@@ -49,7 +53,7 @@ void OvenClip::wake() {
   awake_ = true;
   // Areas armed before the wake take input from now on.
   arm("hit", doorArmed_);
-  arm("hit1", startArmed_);
+  arm("hit1", startArmed_ || closeArmed_);
   arm("hit121", stopArmed_);
 }
 
@@ -112,7 +116,11 @@ void OvenClip::startTap(Event&) {
   switchSound();
   hideScreenHint();
   callScreen("timerfun");
-  setSwitch(2);
+  if (params_.switchPlays) {
+    if (auto sw = childAs<Clip>("button1")) sw->gotoAndPlay(Frame(2));
+  } else {
+    setSwitch(2);
+  }
   play();
 }
 
@@ -127,6 +135,14 @@ void OvenClip::stopTap(Event&) {
   arm("hit", &OvenClip::doorTap, doorArmed_ = true);
 }
 
+void OvenClip::closeTap(Event&) {
+  if (!closeArmed_ || !awake_) return;
+  arm("hit1", &OvenClip::closeTap, closeArmed_ = false);
+  engine::log::event("oven", {{"tap", "close"}, {"frame", currentFrame().number()}});
+  hideScreenHint();
+  play();
+}
+
 // ---------------------------------------------------------------------------------------------
 // The step screen
 
@@ -135,7 +151,7 @@ OvenStation::OvenStation(std::string_view libraryName, OvenParams params)
   stop();
   if (auto it = item()) it->setVisible(false);
   if (auto placed = getChildByName(params_.placedName)) placed->setVisible(false);
-  if (params_.wake == OvenWake::AtStart)
+  if (params_.wake == OvenWake::AtStart || params_.flyInSeconds > 0)
     if (auto o = oven()) o->setVisible(false);
   dummy_.reset();
   if (auto blocker = part("stop_mc")) blocker->setVisible(false);
@@ -180,6 +196,19 @@ void OvenStation::startf() {
 
 void OvenStation::twenf() {
   auto o = oven();
+  if (params_.flyInSeconds > 0 && !flown_) {
+    // The oven flies in behind the blocker; the door and the item come once it has settled.
+    flown_ = true;
+    block(true);
+    if (o) {
+      o->setVisible(true);
+      engine::time::flyIn(engine::Runtime::current(), o, engine::time::FlyFrom::Left,
+                          {.seconds = params_.flyInSeconds,
+                           .easing = engine::time::ease::elasticInOut});
+    }
+    setTimeout(params_.flyInHoldMs, [this] { twenf(); });
+    return;
+  }
   if (o) o->setVisible(true);
   hint(params_.doorHintX, params_.doorHintY, true);
   if (auto blocker = part("stop_mc")) blocker->setVisible(false);
@@ -351,7 +380,16 @@ void OvenStation::takeOutRelease(Event&) {
   placed_ = true;
   o->nextFrame();
   engine::log::event("oven", {{"op", "placed"}});
+  if (params_.closesAfterTakeOut) {
+    // The oven's frame now arms the door to be closed; the step waits for that tap.
+    hint(params_.closeHintX, params_.closeHintY, true);
+    return;
+  }
   handOver(params_.takeOutHandOverMs);
+}
+
+void OvenStation::finalfun() {
+  if (params_.closesAfterTakeOut && placed_) handOver(params_.finalHandOverMs);
 }
 
 }  // namespace game::kit

@@ -21,12 +21,16 @@ struct OvenClipParams {
   double handOverMs = 1000;
   /// Played by the switch-on and switch-off taps; empty: the switches are silent.
   std::string switchSound;
+  /// The switch-on tap plays `button1` on from its frame 2 (its own animation) instead of
+  /// holding it there.
+  bool switchPlays = false;
 };
 
 /// The oven step timeline. Its clip data's frame scripts call, on "self":
 /// "armDoor" (the door `hit` takes its next tap), "armStart" (the start switch `hit1`),
-/// "armStop" (the stop switch `hit121`), "loopSound" and "handOver". A tap that is taken disarms
-/// its area; a tap at any other moment does nothing, and nothing takes taps before `wake()`.
+/// "armStop" (the stop switch `hit121`), "armClose" (`hit1` again, now closing the open door after
+/// the take-out), "loopSound", "stopLoop" and "handOver". A tap that is taken disarms its area; a
+/// tap at any other moment does nothing, and nothing takes taps before `wake()`.
 class OvenClip : public engine::display::Clip {
  public:
   OvenClip(std::string_view libraryName, OvenClipParams params);
@@ -39,6 +43,7 @@ class OvenClip : public engine::display::Clip {
   void doorTap(engine::events::Event& e);
   void startTap(engine::events::Event& e);
   void stopTap(engine::events::Event& e);
+  void closeTap(engine::events::Event& e);
 
  private:
   void arm(std::string_view area, bool on);
@@ -50,7 +55,7 @@ class OvenClip : public engine::display::Clip {
 
   OvenClipParams params_;
   bool awake_ = false;
-  bool doorArmed_ = false, startArmed_ = false, stopArmed_ = false;
+  bool doorArmed_ = false, startArmed_ = false, stopArmed_ = false, closeArmed_ = false;
   bool handedOver_ = false;
 };
 
@@ -89,6 +94,17 @@ struct OvenParams {
   double placedHintX = 0, placedHintY = -150;  ///< while carried: from `placedName`
   double takeOutGrowth = 0.08;                 ///< added to the baked tray's scale when it is taken
   double takeOutHandOverMs = 800;              ///< from the put-down to the hand-over
+  // --- an oven that flies in and is closed again after the take-out
+  /// Above 0: at twenf the oven (hidden until then) flies in from the left for this long, behind
+  /// the input blocker, and the rest of twenf follows `flyInHoldMs` later.
+  double flyInSeconds = 0;
+  double flyInHoldMs = 2000;
+  /// After the put-down the door is closed again (the oven's "armClose" frame) and the step hands
+  /// over from `finalfun`, `finalHandOverMs` after the door has shut; the hint points at the
+  /// open door meanwhile.
+  bool closesAfterTakeOut = false;
+  double closeHintX = -200, closeHintY = -50;
+  double finalHandOverMs = 800;
 };
 
 /// The step screen of an oven station. Children: the oven (`ovan`), the item (`item1`, with a
@@ -112,8 +128,8 @@ class OvenStation : public StepScreen {
   void timer();
   /// The door has reopened: the baked tray `item2` of the oven is offered for the take-out.
   void startfun1();
-  /// Timeline callback that the oven may call at its last stop; nothing to do here.
-  void finalfun() {}
+  /// The oven's last stop: the hand-over, for an oven that is closed after the take-out.
+  void finalfun();
 
   void itemfun1(engine::events::Event& e);
   void itemfuns1(engine::events::Event& e);
@@ -141,6 +157,7 @@ class OvenStation : public StepScreen {
   bool returning_ = false;
   bool takeOut_ = false;
   bool placed_ = false;
+  bool flown_ = false;
 };
 
 }  // namespace game::kit
