@@ -7,6 +7,7 @@
 #include "game/brisko/level3.h"
 #include "game/brisko/level4.h"
 #include "game/brisko/level5.h"
+#include "game/brisko/level7.h"
 #include "game/brisko/level8.h"
 #include "game/brisko/level9.h"
 #include "game/kit/Station.h"
@@ -20,6 +21,7 @@ void registerClasses(engine::assets::ClassRegistry& registry) {
   registry.add<level3>("brisko.level3");
   registry.add<level4>("brisko.level4");
   registry.add<level5>("brisko.level5");
+  registerLevel7(registry);
   registerLevel8(registry);
   registerLevel9(registry);
   registry.add<level10>("brisko.level10");
