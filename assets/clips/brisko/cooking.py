@@ -35,11 +35,12 @@ PLACE8 = (1036, 600)  # the tray's place outside the oven; the hint at (1036, 48
 TRAY8_SCALE = 0.7
 
 # step 9: the pot, the brush, and on the second scene the board, the work bowl and the plate;
-# the work bowl's art stands 380 right of its origin, where the hint hand points
+# the work bowl's art stands 380 right of and 110 above its origin, so that the hint hand, 380
+# right of and 120 above the origin, points into the bowl
 POT_AT, POT_WAIT = (666, 591), (-400, 591)
 ITEM1_9_WAIT = (1600, 612)
-WORK_AT = (260, 560)
-WORK_ART_DX = 380
+WORK_AT = (260, 650)
+WORK_ART_DX, WORK_ART_DY = 380, -110
 ITEM2_9_AT = (190, 610)
 BOWL1_9_AT = (1060, 610)
 
@@ -375,20 +376,20 @@ def level9():
     pot.script(16, *stop_call("twenff"))
     pot.script(22, "stop")
     work = Clip("brisko.l9.work", 11)
-    dx = WORK_ART_DX
-    work.place("cookie/bowl_back", x=dx, scaleX=0.8, scaleY=0.8)
-    work.place(B1 + "bowl_fill_honey", x=dx, y=24, scaleX=0.72, scaleY=0.72)
+    dx, dy = WORK_ART_DX, WORK_ART_DY
+    work.place("cookie/bowl_back", x=dx, y=dy, scaleX=0.8, scaleY=0.8)
+    work.place(B1 + "bowl_fill_honey", x=dx, y=dy + 24, scaleX=0.72, scaleY=0.72)
     work.layer([(1, None, None, {}, False),
-                (2, "cookie/dough_ball", None, {"x": dx, "y": -140, "scaleX": 0.7,
+                (2, "cookie/dough_ball", None, {"x": dx, "y": dy - 140, "scaleX": 0.7,
                                                 "scaleY": 0.7}, True),
-                (6, "cookie/dough_ball", None, {"x": dx, "y": 10}, False),
+                (6, "cookie/dough_ball", None, {"x": dx, "y": dy + 10}, False),
                 (11, None, None, {}, False)])
     work.layer([(1, None, None, {}, False),
-                (6, A + "honey_ball", None, {"x": dx, "y": 10, "scaleX": 0.7, "scaleY": 0.7,
+                (6, A + "honey_ball", None, {"x": dx, "y": dy + 10, "scaleX": 0.7, "scaleY": 0.7,
                                              "alpha": 0}, True),
                 (10, A + "honey_ball", None, {"alpha": 1}, False),
                 (11, None, None, {}, False)])
-    work.place("cookie/bowl_front", x=dx, scaleX=0.8, scaleY=0.8)
+    work.place("cookie/bowl_front", x=dx, y=dy, scaleX=0.8, scaleY=0.8)
     work.script(1, "stop")
     work.script(11, *stop_call("autofun1"))
     plate = Clip("brisko.l9.plate", 6)
