@@ -84,15 +84,21 @@ def pan():
 
 
 def spatula():
-    # a green spatula, blade up; frame 2 has chocolate on the blade
+    # a turner: a wide green blade with three slots on a wooden handle, blade up; frame 2 has
+    # chocolate on the blade
     for k in (1, 2):
-        d = centred(110, 300)
-        d.add(rect(d, -11, 10, 22, 138, 10, "wood"))
-        d.add(rect(d, -44, -144, 88, 160, 26, "leaf"))
-        d.add(highlight(-18, -110, 10, 26, 0.45))
+        d = centred(130, 280)
+        d.add(rect(d, -12, 0, 24, 136, 10, "wood"))
+        d.add(rect(d, -16, -6, 32, 26, 8, "leaf"))
+        d.add(path(d, "M-56 -136 L56 -136 Q62 -136 60 -128 L40 -10 Q38 0 28 0 L-28 0 "
+                      "Q-38 0 -40 -10 L-60 -128 Q-62 -136 -56 -136 Z", "leaf"))
         if k == 2:
-            d.add(path(d, "M-44 -60 Q0 -40 44 -70 L44 -4 Q44 16 24 16 L-24 16 Q-44 16 -44 -4 Z",
-                       "chocolate"))
+            d.add(path(d, "M-58 -120 Q-20 -96 0 -110 Q24 -124 58 -100 L46 -40 Q10 -56 -14 -44 "
+                          "Q-34 -34 -48 -46 Z", "chocolate"))
+        for x in (-22, 0, 22):
+            d.add(el("rect", x=x - 5, y=-118, width=10, height=70, rx=5,
+                     fill=col("leaf", "dark"), opacity=0.75))
+        d.add(highlight(-34, -112, 6, 14, 0.45))
         d.save(P + "spatula%d" % k)
 
 

@@ -107,21 +107,21 @@ def level6():
     c.place("cookie/bowl_back")
     for first, piece, item2_end, mix_from, mix_end in BATCHES:
         # the piece falls in, the dough fill rises with the raisins, the butter melts in the mix
-        ball = {"y": 30, "scaleX": 0.7, "scaleY": 0.7}
+        ball = {"y": 0, "scaleX": 0.7, "scaleY": 0.7}
         c.layer([(1, None, None, {}, False)] +
-                ([(first, "cookie/dough_ball", None, dict(ball, y=-60), True)]
+                ([(first, "cookie/dough_ball", None, dict(ball, y=-90), True)]
                  if first < piece else []) +
                 [(piece, "cookie/dough_ball", None, ball, False),
                  (piece + 6, None, None, {}, False)])
         c.layer([(1, None, None, {}, False),
                  (piece + 1, "cookie/bowl_fill_dough", None,
-                  {"y": 50, "scaleX": 0.5, "scaleY": 0.5}, True),
+                  {"y": 14, "scaleX": 0.5, "scaleY": 0.5}, True),
                  (piece + 6, "cookie/bowl_fill_dough", None,
-                  {"y": 40, "scaleX": 0.7, "scaleY": 0.7}, False),
+                  {"y": 8, "scaleX": 0.7, "scaleY": 0.7}, False),
                  (piece + 7, B1 + "bowl_fill_dough_raisins", None,
-                  {"y": 40, "scaleX": 0.7, "scaleY": 0.7}, True),
+                  {"y": 8, "scaleX": 0.7, "scaleY": 0.7}, True),
                  (mix_end, B1 + "bowl_fill_dough_raisins", None,
-                  {"y": 30, "scaleX": 0.85, "scaleY": 0.85}, False),
+                  {"y": 2, "scaleX": 0.85, "scaleY": 0.85}, False),
                  (mix_end + 1, None, None, {}, False)])
         c.layer([(1, None, None, {}, False),
                  (piece + 1, B1 + "goods/raisins", None,
@@ -131,7 +131,7 @@ def level6():
                   False),
                  (item2_end - 1, None, None, {}, False)])
         c.layer([(1, None, None, {}, False),
-                 (mix_from, G + "butter", None, {"x": 10, "y": 10, "scaleX": 0.55,
+                 (mix_from, G + "butter", None, {"x": 10, "y": -20, "scaleX": 0.55,
                                                  "scaleY": 0.55}, True),
                  (mix_end - 6, G + "butter", None, {"scaleX": 0.05, "scaleY": 0.05,
                                                     "alpha": 0}, False),
@@ -248,10 +248,10 @@ def level7():
     frames_clip("brisko.l7.item2", [(B1 + "milk_bottle%d" % k, {}) for k in (1, 2, 3)], 1.2)
     # the tools: the finger holds the working end (the blade, the spoon's bowl), which is `hit`
     sp = Clip("brisko.l7.item3", 2)
-    sp.place("kit.hitarea", "touch", scaleX=1.0, scaleY=1.6, y=30)
-    sp.layer([(1, A + "spatula1", None, {"y": 70}, False), (2, A + "spatula2", None, {"y": 70},
+    sp.place("kit.hitarea", "touch", scaleX=1.2, scaleY=1.6, y=10)
+    sp.layer([(1, A + "spatula1", None, {"y": 40}, False), (2, A + "spatula2", None, {"y": 40},
                                                              False)])
-    sp.place("kit.hitarea", "hit", y=-10, scaleX=0.8, scaleY=0.9)
+    sp.place("kit.hitarea", "hit", y=-20, scaleX=0.9, scaleY=0.9)
     sp.script(1, "stop")
     spoon = Clip("brisko.l7.obj2", 1)
     spoon.place("cookie/spoon", y=20)
