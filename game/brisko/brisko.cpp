@@ -7,6 +7,7 @@
 #include "game/brisko/level3.h"
 #include "game/brisko/level4.h"
 #include "game/brisko/level5.h"
+#include "game/brisko/level6.h"
 #include "game/brisko/level7.h"
 #include "game/brisko/level8.h"
 #include "game/brisko/level9.h"
@@ -21,6 +22,7 @@ void registerClasses(engine::assets::ClassRegistry& registry) {
   registry.add<level3>("brisko.level3");
   registry.add<level4>("brisko.level4");
   registry.add<level5>("brisko.level5");
+  registerLevel6(registry);
   registerLevel7(registry);
   registerLevel8(registry);
   registerLevel9(registry);
