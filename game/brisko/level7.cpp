@@ -182,7 +182,8 @@ void level7::tweenfun() {
 }
 
 void level7::repeatfun1(int used) {
-  hideOverlay(kOverlay);
+  // A late flight may end while the pan's spoon is already stirring: its hint stays up.
+  if (!spread_.running() && !spoon_.running()) hideOverlay(kOverlay);
   engine::log::event("pan", {{"sequencer", used}});
   switch (used) {
     case 1:

@@ -110,21 +110,26 @@ TEST_F(Pan, ALateFlightHomeRunsTheSequencerOfTheSpatula) {
   stir(step()->spread());
   ASSERT_EQ(frame(), 31);
   // The pan is tapped at once; its cut offers the bar while the spatula is still flying home,
-  // and the next piece is on the finger before the spatula lands.
+  // and the next piece is in the pan, the spoon on the finger, before the spatula lands.
   tapPan();
   ASSERT_TRUE(waitOffer(1, 900)) << tail();
   press(centre(*item(1)));
   ASSERT_EQ(step()->dummy(), child("obj1"));
-  ASSERT_EQ(step()->str, 1);
+  releaseAt(panHit());
+  ASSERT_TRUE(until([&] { return step()->spoon().running(); }, 300)) << tail();
+  ASSERT_EQ(frame(), 37);
   const double milkX = item(2)->x();
   advance(1200);
   EXPECT_DOUBLE_EQ(item(3)->x(), game::brisko::kSpatulaGone.x) << "the spatula slid out";
   EXPECT_DOUBLE_EQ(item(2)->x(), milkX) << "the milk did not come back";
   EXPECT_FALSE(offered(*item(2)));
-  EXPECT_EQ(step()->dummy(), child("obj1")) << "the piece is still on the finger";
-  releaseAt(panHit());
-  ASSERT_TRUE(until([&] { return step()->spoon().running(); }, 2000)) << tail();
-  EXPECT_EQ(frame(), 37);
+  EXPECT_TRUE(step()->spoon().running());
+  auto card = root->findAs<Clip>("dis_screen2");
+  ASSERT_TRUE(card);
+  EXPECT_TRUE(card->visible()) << "the spoon's hint stays up";
+  EXPECT_EQ(card->currentFrame().number(), 7);
+  EXPECT_EQ(stir(step()->spoon()), 23);
+  EXPECT_EQ(frame(), 61);
 }
 
 }  // namespace
