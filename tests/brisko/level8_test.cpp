@@ -18,7 +18,11 @@ class Oven : public BriskoFixture {
  protected:
   void SetUp() override {
     BriskoFixture::SetUp();
+    useSounds({"ovanrun"});
     toLevel(8, false, 0);
+  }
+  int loopStops() const {
+    return int(log.find({"\"ev\":\"sound\"", "\"op\":\"stop\"", "\"channel\":\"loop\""}).size());
   }
   std::shared_ptr<level8> step() const { return stepAs<level8>(); }
   std::shared_ptr<OvenClip> oven() const { return step()->childAs<OvenClip>("ovan"); }
@@ -67,6 +71,18 @@ TEST_F(Oven, NothingTakesATapBefore2510Ms) {
     EXPECT_EQ(o->currentFrame().number() == 2, opens) << ms << " ms";
     alone->destroy();
   }
+}
+
+TEST_F(Oven, TheOvenHumsFromFrame8ToFrame55WhileTheCountGoesOn) {
+  bake();
+  ASSERT_TRUE(until([&] { return ovenFrame() >= 8; }, 1000));
+  EXPECT_EQ(sounds("ovanrun"), 1);
+  const int stops = loopStops();
+  ASSERT_TRUE(until([&] { return ovenFrame() >= 55; }, 3000));
+  EXPECT_EQ(loopStops(), stops + 1) << "the oven stops its hum itself";
+  EXPECT_GT(step()->tcount(), 0) << "while the count goes on";
+  advance(6000);
+  EXPECT_EQ(step()->tcount(), 0);
 }
 
 TEST_F(Oven, TheDoorIsClosedAgainAfterTheTakeOutAndOnlyThenHandsOver) {
