@@ -22,9 +22,8 @@ kit::StationParams level4Params() {
   kit::ItemSpec whisk = item(ItemKind::Stir, kLeftPlace);
   whisk.stir = stirTo(325);
   p.shakeAngle = -120;
-  p.items = {item(ItemKind::TiltPour, kLeftPlace), item(ItemKind::TiltPour, kRightPlace),
-             shaker, item(ItemKind::TiltPour, kRightPlace),
-             item(ItemKind::DropIn, kLeftPlace), whisk};
+  p.items = {item(ItemKind::TiltPour, kLeftPlace),  item(ItemKind::TiltPour, kRightPlace), shaker,
+             item(ItemKind::TiltPour, kRightPlace), item(ItemKind::DropIn, kLeftPlace),    whisk};
   p.mixEndFrames = {225};
   p.intro = {{"item1", kLeftPlace}, {"item2", kRightPlace}};
   p.sequence = pairRows({{2, {3, 4}}, {4, {5}}, {5, {6}}}, 6);

@@ -11,8 +11,8 @@ constexpr int kFull = 5;  // the bowl's frame with four pieces
 kit::StationParams level5Params() {
   kit::StationParams p = briskoStation();
   p.intro = {{"bowl", kBowlAt}, {"item1", kBarPlace}};
-  kit::ItemSpec bar = kit::ItemSpec::of(kit::ItemKind::Portion, kBarPlace,
-                                        kit::DropAdvance::NextFrameHold);
+  kit::ItemSpec bar =
+      kit::ItemSpec::of(kit::ItemKind::Portion, kBarPlace, kit::DropAdvance::NextFrameHold);
   bar.enters = false;
   bar.portionClip = "obj";
   bar.sourceSteps = true;

@@ -46,20 +46,16 @@ kit::StirParams spoonParams(int panFrame) {
 
 level7::level7()
     : StepScreen("brisko.level7"),
-      spread_(
-          *this, childAs<Clip>("bowl"), childAs<Clip>("loader"),
-          kit::Stir::Select([this] {
-            auto p = pan();
-            return spreadParams(p ? p->currentFrame().number() : 1);
-          }),
-          [this] { hideOverlay(kOverlay); }),
-      spoon_(
-          *this, childAs<Clip>("bowl"), childAs<Clip>("loader"),
-          kit::Stir::Select([this] {
-            auto p = pan();
-            return spoonParams(p ? p->currentFrame().number() : 1);
-          }),
-          [this] { hideOverlay(kOverlay); }) {
+      spread_(*this, childAs<Clip>("bowl"), childAs<Clip>("loader"), kit::Stir::Select([this] {
+        auto p = pan();
+        return spreadParams(p ? p->currentFrame().number() : 1);
+      }),
+              [this] { hideOverlay(kOverlay); }),
+      spoon_(*this, childAs<Clip>("bowl"), childAs<Clip>("loader"), kit::Stir::Select([this] {
+        auto p = pan();
+        return spoonParams(p ? p->currentFrame().number() : 1);
+      }),
+             [this] { hideOverlay(kOverlay); }) {
   stop();
   dummy_.reset();
   block(false);
@@ -195,14 +191,13 @@ void level7::repeatfun1(int used) {
       break;
     case 2:
       block(true);
-      tween(clip("item2"), kSlideSeconds, {{Prop::X, kMilkAway.x}, {Prop::Y, kMilkAway.y}},
-            [this] {
-              tween(clip("item3"), kSlideSeconds, {{Prop::X, kSpatulaAt.x}, {Prop::Y, kSpatulaAt.y}},
-                    [this] {
-                      block(false);
-                      offer(3);
-                    });
-            });
+      tween(clip("item2"), kSlideSeconds, {{Prop::X, kMilkAway.x}, {Prop::Y, kMilkAway.y}}, [this] {
+        tween(clip("item3"), kSlideSeconds, {{Prop::X, kSpatulaAt.x}, {Prop::Y, kSpatulaAt.y}},
+              [this] {
+                block(false);
+                offer(3);
+              });
+      });
       break;
     case 3:
       block(true);

@@ -202,9 +202,9 @@ void OvenStation::twenf() {
     block(true);
     if (o) {
       o->setVisible(true);
-      engine::time::flyIn(engine::Runtime::current(), o, engine::time::FlyFrom::Left,
-                          {.seconds = params_.flyInSeconds,
-                           .easing = engine::time::ease::elasticInOut});
+      engine::time::flyIn(
+          engine::Runtime::current(), o, engine::time::FlyFrom::Left,
+          {.seconds = params_.flyInSeconds, .easing = engine::time::ease::elasticInOut});
     }
     setTimeout(params_.flyInHoldMs, [this] { twenf(); });
     return;

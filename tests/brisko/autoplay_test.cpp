@@ -20,7 +20,8 @@ TEST_F(BriskoAutoplay, TapsNextBeforeTheLastStep) {
   options.maxMs = 20000;
   tools::autoplay::play(rt, 5, options);
   EXPECT_EQ(log.find({"\"op\":\"button\"", "\"on\":\"next_bt\""}).size(), 1u) << tail();
-  EXPECT_FALSE(log.find({"\"op\":\"built\"", "\"lev\":10"}).empty()) << "step 10 was built" << tail();
+  EXPECT_FALSE(log.find({"\"op\":\"built\"", "\"lev\":10"}).empty())
+      << "step 10 was built" << tail();
 }
 
 }  // namespace

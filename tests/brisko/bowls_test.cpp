@@ -28,11 +28,8 @@ const BowlStep kStep3{3,
                       {140, 255},
                       255,
                       356};
-const BowlStep kStep4{4,
-                      {Work::Tilt, Work::Tilt, Work::Shake, Work::Tilt, Work::Drop, Work::Stir},
-                      {225},
-                      225,
-                      325};
+const BowlStep kStep4{
+    4, {Work::Tilt, Work::Tilt, Work::Shake, Work::Tilt, Work::Drop, Work::Stir}, {225}, 225, 325};
 
 class BriskoBowls : public BriskoFixture {
  protected:

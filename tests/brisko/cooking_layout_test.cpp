@@ -136,8 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
         Touched{"brisko.level9", 1, {"bowl", "bowl.bowlhit", "item1"}},
         Touched{"brisko.level9", 2, {"bowl", "item2", "bowl1"}}),
     [](const auto& info) {
-      return std::string(info.param.screen).substr(7) + "_scene" +
-             std::to_string(info.param.scene);
+      return std::string(info.param.screen).substr(7) + "_scene" + std::to_string(info.param.scene);
     });
 
 }  // namespace

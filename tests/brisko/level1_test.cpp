@@ -40,8 +40,8 @@ TEST_F(BriskoShop, WhichGoodIsRightOnWhichPage) {
   struct Case {
     int good, page, entry;
   };
-  const Case cases[] = {{1, 1, 1},  {5, 1, 1},  {6, 1, 2},   {20, 1, 4},  {21, 1, 0},
-                        {21, 2, 5}, {28, 2, 6}, {36, 2, 8},  {37, 2, 0},  {37, 3, 9},
+  const Case cases[] = {{1, 1, 1},   {5, 1, 1},   {6, 1, 2},   {20, 1, 4}, {21, 1, 0},
+                        {21, 2, 5},  {28, 2, 6},  {36, 2, 8},  {37, 2, 0}, {37, 3, 9},
                         {44, 3, 10}, {45, 3, 11}, {47, 3, 11}, {47, 1, 0}, {1, 3, 0}};
   for (const Case& c : cases) {
     showPage(c.page);

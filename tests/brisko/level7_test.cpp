@@ -78,7 +78,7 @@ TEST_F(Pan, TheStirsTakeTheirMovesAndTheStepHandsOverAfterTheLastFrame) {
     {
       auto [cx, cy] = centre(*item(1));
       auto t = rt.stage().hitTarget(cx, cy);
-      }
+    }
     putIn(1);
     ASSERT_TRUE(until([&] { return step()->spoon().running(); }, 2000)) << piece << tail();
     moves.push_back(stir(step()->spoon()));

@@ -57,8 +57,8 @@ class Oven : public BriskoFixture {
 
 TEST_F(Oven, NothingTakesATapBefore2510Ms) {
   // A screen of its own, timed from its construction: {ms after it, whether the door opens}.
-  for (auto [ms, opens] : {std::pair{600.0, false}, std::pair{2490.0, false},
-                           std::pair{2530.0, true}}) {
+  for (auto [ms, opens] :
+       {std::pair{600.0, false}, std::pair{2490.0, false}, std::pair{2530.0, true}}) {
     auto alone = std::make_shared<level8>();
     rt.stage().addChild(alone);
     auto o = alone->childAs<OvenClip>("ovan");
