@@ -504,7 +504,7 @@ void Station::tweenfun() {
                                                : held.usedFrame));
   raiseToTop(*it);
   it->setVisible(true);
-  const Point at = bowlAt(params_.usedSpot);
+  const Point at = held.usedAt ? spotAt(*held.usedAt, str) : bowlAt(params_.usedSpot);
   it->setPosition(at.x, at.y);
   it->setHandCursor(false);
   engine::log::event("station", {{"op", "used"}, {"item", str}});
@@ -531,7 +531,21 @@ void Station::runRow(const SequencerRow& row) {
   for (const auto& name : row.hide) {
     if (auto o = part(name)) o->setVisible(false);
   }
-  if (!row.inTurn) {
+  for (const auto& name : row.fadeIn) {
+    auto o = part(name);
+    if (!o) continue;
+    o->setVisible(true);
+    tween(o, 0.5, {{Prop::Alpha, 1}});
+  }
+  for (const auto& pf : row.frames) {
+    auto c = partAs<Clip>(pf.part);
+    if (!c) continue;
+    if (pf.frame > 0)
+      c->gotoAndStop(Frame(pf.frame));
+    else
+      c->nextFrame();
+  }
+  if (!row.inTurn && !row.offerAfterSlides) {
     for (const auto& slide : row.slides) flyTo(part(slide.name), slide.to, slide.seconds);
   }
   if (auto sh = shadowOf(used)) sh->setVisible(true);
@@ -557,6 +571,24 @@ void Station::runRow(const SequencerRow& row) {
       slides();
     else
       setTimeout(500, slides);
+    return;
+  }
+  if (row.offerAfterSlides) {
+    // All slides at once; the offer (after the pause) once the last of them has arrived.
+    std::vector<std::pair<std::shared_ptr<DisplayObject>, Slide>> moving;
+    for (const auto& slide : row.slides) {
+      if (auto o = part(slide.name)) moving.emplace_back(o, slide);
+    }
+    if (moving.empty()) {
+      afterSlides();
+      return;
+    }
+    auto left = std::make_shared<size_t>(moving.size());
+    for (const auto& [o, slide] : moving) {
+      flyTo(o, slide.to, slide.seconds, [left, afterSlides] {
+        if (--*left == 0) afterSlides();
+      });
+    }
     return;
   }
   if (!hasNext) return;

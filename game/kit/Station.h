@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,6 +72,9 @@ struct ItemSpec {
   int inHandFrame = 0;
   int usedFrame = 2;
   int homeFrame = 0;
+  /// Where the used item shows before it flies home (unset: the station's usedSpot from the
+  /// bowl).
+  std::optional<Place> usedAt;
   /// A bottle: opens at the take (the station's bottle sound, frame 2), shows frame 1 (closed)
   /// when home after a miss and as the used item beside the bowl.
   bool bottle = false;

@@ -49,6 +49,12 @@ struct Slide {
   double seconds = 0.5;
 };
 
+/// A part sent to a frame by a sequencer row.
+struct PartFrame {
+  std::string part;  ///< a dotted path from the screen
+  int frame = 0;     ///< the frame it goes to and holds (0: one frame on)
+};
+
 /// What the sequencer does when item `after` is home from its use (instead of the standard:
 /// blocker, fade of the used item, entry and offer of the next).
 struct SequencerRow {
@@ -59,13 +65,18 @@ struct SequencerRow {
   /// The fades first, then the slides one after another, then the pause and the offer (a pair
   /// leaves and the next pair comes in turn); else fades and slides start at once.
   bool inTurn = false;
-  bool block = true;              ///< the input blocker is shown during the change
-  std::vector<std::string> fade;  ///< faded to alpha 0 in 0.5 s, then hidden ("item1", "bowl")
-  std::vector<std::string> hide;  ///< hidden at once
-  std::vector<Slide> slides;      ///< started at once (in turn: after the fades)
-  double pauseMs = 0;             ///< before the next offer (the slides and fades run on)
-  int offer = 0;                  ///< the item offered next (0: none)
-  bool handOver = false;          ///< the step hands over (after the station's hand-over delay)
+  bool block = true;                ///< the input blocker is shown during the change
+  std::vector<std::string> fade;    ///< faded to alpha 0 in 0.5 s, then hidden ("item1", "bowl")
+  std::vector<std::string> hide;    ///< hidden at once
+  std::vector<std::string> fadeIn;  ///< shown and faded to alpha 1 in 0.5 s
+  std::vector<PartFrame> frames;    ///< sent to their frames at once
+  std::vector<Slide> slides;        ///< started at once (in turn: after the fades)
+  /// The slides start at once and the pause and the offer wait until the last has arrived (in
+  /// turn they always do).
+  bool offerAfterSlides = false;
+  double pauseMs = 0;     ///< before the next offer (the slides and fades run on)
+  int offer = 0;          ///< the item offered next (0: none)
+  bool handOver = false;  ///< the step hands over (after the station's hand-over delay)
 };
 
 }  // namespace game::kit

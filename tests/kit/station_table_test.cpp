@@ -3,6 +3,7 @@
 // mixing pass, each on the cookie step 4 layout with a table of the test's own.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <ostream>
 
@@ -293,6 +294,42 @@ TEST_F(StationTable, StirToolWorksTheBowl) {
   EXPECT_EQ(item(1)->y(), home.y);
   advance(1100);
   EXPECT_EQ(handOvers(), 1);
+}
+
+// A row that sends parts to frames, fades one in, and offers the next once its slide has
+// arrived; an item with a used place of its own shows there before it flies home.
+TEST_F(StationTable, RowFramesFadeInAndOfferAfterSlides) {
+  build([](StationParams& p) {
+    ItemSpec first = pour();
+    first.usedAt = Place::stage({300, 200});
+    p.items = {first, pour(711, 584)};
+    SequencerRow row;
+    row.after = 1;
+    row.block = false;
+    row.frames = {{"item2", 2}, {"item4", 0}};
+    row.fadeIn = {"item3"};
+    row.slides = {{"item2", {711, 584}, 1.0}};
+    row.offerAfterSlides = true;
+    row.offer = 2;
+    p.sequence = {row};
+  });
+  item(3)->setAlpha(0);
+  item(3)->setVisible(false);
+  dropItem(1);
+  reading(0.5);
+  advance(1100);
+  ASSERT_TRUE(waitStopped());
+  EXPECT_LT(std::hypot(item(1)->x() - 300, item(1)->y() - 200), 60) << "from its own used place";
+  advance(1050);  // home
+  EXPECT_EQ(item(2)->currentFrame().number(), 2);
+  EXPECT_EQ(item(4)->currentFrame().number(), 2);
+  EXPECT_TRUE(item(3)->visible());
+  advance(600);
+  EXPECT_NEAR(item(3)->alpha(), 1, 0.01);
+  EXPECT_FALSE(offered(*item(2))) << "its slide is still under way";
+  advance(500);
+  EXPECT_TRUE(offered(*item(2)));
+  EXPECT_EQ(item(2)->x(), 711);
 }
 
 }  // namespace
