@@ -216,6 +216,25 @@ TEST_F(Mixer, TheYeastLetGoBesideTheBowlFliesHomeAndIsOfferedAgain) {
   EXPECT_EQ(frame(), 3);
 }
 
+class MixerAtBuild : public Brisko1Fixture {
+ protected:
+  void SetUp() override {
+    Brisko1Fixture::SetUp();
+    rt.classes().add<level3>("brisko1.level3");
+    toLevel(3, false, 0);
+  }
+};
+
+TEST_F(MixerAtBuild, TheBowlWaitsHalfASecondForItsFirstTap) {
+  auto b = child("bowl");
+  EXPECT_FALSE(offered(*b));
+  advance(400);
+  EXPECT_FALSE(offered(*b));
+  advance(150);
+  EXPECT_TRUE(offered(*b));
+  EXPECT_TRUE(child("hand_mc")->visible());
+}
+
 class MixerPlayed : public Brisko1Fixture, public ::testing::WithParamInterface<bool> {
  protected:
   void SetUp() override {
