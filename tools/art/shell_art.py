@@ -225,9 +225,10 @@ def buttons():
     d.add(highlight(-12, -20, 10, 5, 0.5, -30))
     d.save("shell/language_btn")
 
-    # next: a big arrow
+    # next: a big arrow; its shadow close under it, so that at the game page's place for it
+    # (680, 88 above the stage's bottom) the shadow stays on the stage
     d = centred(240, 200)
-    d.add(shadow(d, 0, 84, 100, 14))
+    d.add(shadow(d, 0, 74, 100, 10))
     d.add(arrow_right(d, 200, 150, "orange"))
     d.add(highlight(-30, -18, 50, 7, 0.45))
     d.save("shell/next_btn")
