@@ -42,10 +42,8 @@ TEST_F(ServePictures, DecorateAndServe) {
     advance(1100);
     if (k == 1) shot("l10_options");
     press(centre(*part("panel1.c" + std::to_string(options[k - 1]))));
-    if (k == 3) {
-      moveTo({640, 300});
-      shot("l10_carry");
-    }
+    moveTo({640, 300});
+    shot("l10_carry" + std::to_string(k));
     const auto food = centre(*part("plate.ice1"));
     moveTo(food);
     release(food);

@@ -544,7 +544,9 @@ def level8():
 
 PLATE11_AT = (660, 480)
 PLATE11_SCALE = 1.5
-CARRY11_SCALE = 2.2  # a carried decoration shows beyond the fingertip
+# a carried piece shows beyond the fingertip; a glaze or a dusting (drawn over the whole braid)
+# is carried a little smaller than on the plate
+CARRY11_SCALES = {1: 3.0, 2: 1.0, 3: 2.2, 4: 3.5, 5: 1.0, 6: 1.6}
 LAYER_FRAMES = 6  # frames 1 to 4 the options, 5 and 6 blank (`c2`, `c5`, `c6` start on 6)
 
 
@@ -567,7 +569,7 @@ def level11():
                     + [(5, None, None, {}, False)])
         layer.script(1, "stop")
         drag = Clip("brisko1.desup2%d" % k, 1)
-        drag.place("brisko1.layer%d" % k, "c", scaleX=CARRY11_SCALE, scaleY=CARRY11_SCALE)
+        drag.place("brisko1.layer%d" % k, "c", scaleX=CARRY11_SCALES[k], scaleY=CARRY11_SCALES[k])
         drag.script(1, "stop")
     food = Clip("brisko1.food", 1)
     food.place(A + "braid_golden")
