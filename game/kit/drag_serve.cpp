@@ -147,6 +147,7 @@ void DragServe::catfun(ev::Event& e) {
   const int k = engine::display::instanceNumber(target->name(), "c");
   if (k < 1 || k > categories() || options->currentFrame().number() == k) return;
   const double s = params_.optionSlideSeconds;
+  hideHint();  // it comes back over the new options
   tween(options, s, {{Prop::X, params_.optionPanelOut.x}, {Prop::Y, params_.optionPanelOut.y}},
         [this, k, s] {
           auto panel = partAs<Clip>("panel1");
