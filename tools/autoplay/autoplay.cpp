@@ -631,6 +631,9 @@ class Player {
       }
       return;
     }
+    // Done slides in after every release: the next press waits until it stands still, as a
+    // child's eyes would.
+    if (auto done = serve.find("done_bt"); done && !still("done", centreOf(*done))) return;
     const int k = decorated_ + 1;
     if (options->currentFrame().number() != k) {
       auto c = serve.find("panel.c" + std::to_string(k));
