@@ -14,6 +14,7 @@
 
 #include "engine/assets/class_registry.h"
 #include "engine/display/clip.h"
+#include "engine/display/instance_name.h"
 #include "engine/display/stage.h"
 #include "engine/events/accelerometer.h"
 #include "engine/log/log.h"
@@ -788,6 +789,8 @@ class Player {
     std::map<const DisplayObject*, P> now;
     ObjPtr moving;
     for (const auto& o : found) {
+      // Only goods shake (`it<N>`); a button sliding in (Again, more games) is no good to buy.
+      if (engine::display::instanceNumber(o->name(), "it") <= 0) continue;
       if (!shown(*o) || !onStageArea(centreOf(*o))) continue;  // a button still sliding in
       now[o.get()] = {o->x(), o->y()};
       auto it = positions_.find(o.get());
