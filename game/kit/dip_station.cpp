@@ -37,7 +37,7 @@ void DipStation::dipPress() {
   dropGlow(*it);
   const ItemSpec& s = itemSpec(str);
   handAt(s.ownHints ? spotAt(s.targetHint, str) : bowlAt(params_.targetHintOffset));
-  if (dummy_mc || !dip_.take(it, s.inHandFrame)) return;
+  if (dummy_mc || !dip_.take(it)) return;
   dummy_mc = it;
   press_.disconnect();
   engine::log::event("station", {{"op", "press"}, {"item", str}});

@@ -13,8 +13,8 @@ namespace game::kit {
 
 class DipStation : public Station {
  public:
-  /// Item `dipItem` of `params` is carried by `dip` (its drops and hand-backs); its take shows the
-  /// item's `targetHint` (own hints) and its `inHandFrame` when set.
+  /// Item `dipItem` of `params` is carried by `dip` (its drops and hand-backs), at the frame it
+  /// shows; its take shows the item's `targetHint` (own hints).
   DipStation(std::string_view clipName, StationParams params, int dipItem, DipDropParams dip);
 
   void tweenfun() override;
