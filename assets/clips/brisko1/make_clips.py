@@ -173,17 +173,20 @@ BOTTLE3_PLACE = (880, 478)  # standing on the counter beside the bowl
 ITEM3_PLACE = (1070, 484)
 
 
-def spoon_layer(c, mixes):
-    """The wooden spoon swinging in the bowl during each hold-to-mix."""
+def spoon_layer(c, mixes, scale=1.0, y=-20):
+    """The wooden spoon swinging in the bowl during each hold-to-mix (`scale` and `y`: a smaller
+    spoon held lower in a bowl drawn bigger, so that its handle stays on the stage)."""
+    size = {"scaleX": scale, "scaleY": scale} if scale != 1.0 else {}
     spoon = [(1, None, None, {}, False)]
     for first, last in mixes:
         f, side = first, -1
         while f < last:
-            spoon.append((f, "cookie/spoon", None, {"x": 70 * side, "y": -20,
-                                                    "rotation": 18 * side}, True))
+            spoon.append((f, "cookie/spoon", None, dict({"x": 70 * side, "y": y,
+                                                         "rotation": 18 * side}, **size), True))
             f += 5
             side = -side
-        spoon.append((last, "cookie/spoon", None, {"x": 0, "y": -20, "rotation": 0}, False))
+        spoon.append((last, "cookie/spoon", None, dict({"x": 0, "y": y, "rotation": 0}, **size),
+                      False))
         spoon.append((last + 1, None, None, {}, False))
     c.layer(spoon)
 
@@ -205,7 +208,7 @@ def level3():
                     (89, dough, None, {"y": -16, "scaleX": 1.0, "scaleY": 0.95}, True),
                     (106, dough, None, {"y": -20, "scaleX": 1.0, "scaleY": 1.0}, False)])
     c.place("cookie/bowl_front")
-    spoon_layer(c, [(4, 34), (37, 69)])
+    spoon_layer(c, [(4, 34), (37, 69)], scale=0.7, y=20)
     s = c.script
     for f in (1, 2, 73, 106):
         s(f, "stop")
