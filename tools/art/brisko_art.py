@@ -142,8 +142,19 @@ def chocolate_bar():
     d.save(P + "choc_square")
 
 
+def cocoa_stream():
+    # cocoa powder poured from its tin, registered at the top (the spout), as the powder stream
+    d = Doc(-30, 0, 60, 260)
+    d.add(path(d, "M-12 0 Q-16 120 -8 250 Q0 256 8 250 Q16 120 12 0 Z", "chocolate"))
+    for y in (60, 120, 180, 230):
+        d.add(el("circle", cx=-18 + (y % 36), cy=y, r=4, fill=col("chocolate", "light"),
+                 stroke=col("chocolate", "dark"), stroke_width=2))
+    d.save(P + "stream_cocoa")
+
+
 def build():
     shop()
+    cocoa_stream()
     open_bottles()
     chocolate_bar()
     pot()

@@ -327,6 +327,7 @@ DESC.update({
     "brisko/milk_bottle2": "the milk bottle open, its cap beside the neck (frame 2, in hand)",
     "brisko/oil_bottle1": "the shop's oil bottle, shut (frame 1), centred",
     "brisko/oil_bottle2": "the oil bottle open, its cap beside the neck (frame 2, in hand)",
+    "brisko/stream_cocoa": "a cocoa powder pour stream, registered at its top (the spout)",
     "brisko/choc_square": "one piece of chocolate (carried, and lying in the dough), centred",
 })
 for _k in range(1, 6):

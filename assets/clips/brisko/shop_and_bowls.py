@@ -283,19 +283,22 @@ def level3():
     c.layer([(1, "cookie/egg_yolk", None, {"y": 16, "scaleX": 0.9, "scaleY": 0.9}, False),
              (110, None, None, {}, False)])
     fill_layer(c, [(1, None, 0, 0, False),
-                   (6, "cookie/bowl_fill_sugar", 44, 0.2, True),
-                   (15, "cookie/bowl_fill_sugar", 40, 0.5, False),
-                   (22, "cookie/bowl_fill_milk", 44, 0.5, True),
-                   (60, "cookie/bowl_fill_milk", 34, 0.75, False),
-                   (66, "cookie/bowl_fill_flour", 40, 0.6, True),
-                   (100, "cookie/bowl_fill_flour", 30, 0.8, False),
-                   (102, dough, 30, 0.8, True), (140, dough, 28, 0.82, False),
-                   (146, B1 + "bowl_fill_honey", 28, 0.82, True),
-                   (180, B1 + "bowl_fill_honey", 26, 0.85, False),
-                   (188, "cake/bowl_fill_oil", 26, 0.85, True),
-                   (220, "cake/bowl_fill_oil", 24, 0.86, False),
-                   (223, dough, 24, 0.86, True)]
-                + stirred(255, 356, dough, 20, 0.9))
+                   (6, "cookie/bowl_fill_sugar", 50, 0.3, True),
+                   (15, "cookie/bowl_fill_sugar", 38, 0.6, False),
+                   (22, "cookie/bowl_fill_milk", 38, 0.6, True),
+                   (60, "cookie/bowl_fill_milk", 30, 0.8, False),
+                   (66, "cookie/bowl_fill_flour", 30, 0.8, True),
+                   (100, "cookie/bowl_fill_flour", 26, 0.85, False),
+                   (102, dough, 26, 0.85, True), (140, dough, 24, 0.88, True),
+                   (223, dough, 22, 0.9, True)]
+                + stirred(255, 356, dough, 20, 0.95))
+    # the honey and the oil lie on the dough until the yeast is mixed in
+    fill_layer(c, [(1, None, 0, 0, False),
+                   (146, B1 + "bowl_fill_honey", 22, 0.3, True),
+                   (180, B1 + "bowl_fill_honey", 20, 0.6, False),
+                   (188, "cake/bowl_fill_oil", 20, 0.6, True),
+                   (220, "cake/bowl_fill_oil", 18, 0.75, True),
+                   (236, "cake/bowl_fill_oil", 18, 0.2, False), (237, None, 0, 0, False)])
     c.place("cookie/bowl_front")
     pour_layer(c, 2, 14, G + "sugar", "cookie/stream_powder")
     pour_layer(c, 16, 59, A + "milk_bottle2", "cookie/stream_milk")
@@ -358,20 +361,20 @@ def level4():
     bowl_start(c)
     choc = "cookie/bowl_fill_chocolate"
     fill_layer(c, [(1, None, 0, 0, False),
-                   (4, "cookie/bowl_fill_flour", 44, 0.3, True),
-                   (40, "cookie/bowl_fill_flour", 38, 0.6, False),
-                   (44, "cookie/bowl_fill_chocolate", 40, 0.6, True),
-                   (80, "cookie/bowl_fill_chocolate", 34, 0.7, False),
-                   (142, "cookie/bowl_fill_milk", 36, 0.7, True),
-                   (180, "cookie/bowl_fill_milk", 30, 0.8, False),
-                   (183, choc, 30, 0.8, True)]
-                + stirred(225, 325, choc, 24, 0.88))
+                   (4, "cookie/bowl_fill_flour", 60, 0.4, True),
+                   (40, "cookie/bowl_fill_flour", 40, 0.7, False),
+                   (44, "cookie/bowl_fill_chocolate", 40, 0.7, True),
+                   (80, "cookie/bowl_fill_chocolate", 32, 0.8, False),
+                   (142, "cookie/bowl_fill_milk", 32, 0.8, True),
+                   (180, "cookie/bowl_fill_milk", 26, 0.88, False),
+                   (183, choc, 26, 0.88, True)]
+                + stirred(225, 325, choc, 20, 0.95))
     # the salt shaken in lies on top until the milk comes
     fill_layer(c, [(1, None, 0, 0, False), (90, "cookie/bowl_fill_sugar", 30, 0.1, True),
                    (140, "cookie/bowl_fill_sugar", 30, 0.35, False), (150, None, 0, 0, False)])
     c.place("cookie/bowl_front")
     pour_layer(c, 2, 39, G + "flour", "cookie/stream_powder")
-    pour_layer(c, 41, 79, G + "cocoa", "cookie/stream_powder")
+    pour_layer(c, 41, 79, G + "cocoa", A + "stream_cocoa")
     pour_layer(c, 141, 179, G + "milk", "cookie/stream_milk")
     # the shaker on the rim, shaken once for each of its four segments
     keys = [(1, None, None, {}, False)]
@@ -423,7 +426,7 @@ def level5():
     # no scripts: the step holds it at frame 1 and steps it one frame a drop
     c = Clip("brisko.bowl5", 5)
     bowl_start(c)
-    c.place("cookie/bowl_fill_chocolate", y=24, scaleX=0.9, scaleY=0.9)
+    c.place("cookie/bowl_fill_chocolate", y=16, scaleX=0.95, scaleY=0.95)  # as step 4 ends
     for n, (x, y) in enumerate(PIECE_SPOTS, 2):
         c.place(A + "choc_square", first=n, x=x, y=y, rotation=-20 + 12 * n, scaleX=0.95,
                 scaleY=0.95)
