@@ -16,7 +16,26 @@ using engine::display::Frame;
 using engine::time::Prop;
 
 BlenderStation::BlenderStation(std::string_view clipName, BlenderParams params)
-    : StepScreen(clipName), params_(std::move(params)) {
+    : StepScreen(clipName),
+      params_(std::move(params)),
+      // The blender takes the item due next, unused (frame 1); a miss flies home. Its hit area
+      // counts also while the blender is hidden.
+      slot_(*this, {.rules = {{.area = "bowl.bowlhit",
+                               .whileHidden = true,
+                               .accepts =
+                                   [this](DisplayObject& it, DisplayObject&) {
+                                     auto* clip = dynamic_cast<Clip*>(&it);
+                                     return groupOf(str) && takesNext(str) && clip &&
+                                            clip->currentFrame().number() == 1;
+                                   },
+                               .action = [this](auto&, auto&) { accepted(); }}},
+                    .returnSeconds = params_.returnSeconds,
+                    .onHome = [this](DisplayObject&) { repeatfun(); },
+                    .onMiss =
+                        [this](DisplayObject&) {
+                          dummy_mc.reset();
+                          engine::log::event("blender", {{"op", "miss"}, {"item", str}});
+                        }}) {
   acc_ = ev::Accelerometer::create();
   isSupported = ev::Accelerometer::isSupported();
   if (auto b = blender()) {
@@ -58,16 +77,6 @@ const BlenderGroup* BlenderStation::groupOf(int n) const {
 
 bool BlenderStation::takesNext(int n) const {
   return cnt == n || (cnt >= params_.anyOrderFrom && n >= params_.anyOrderFrom);
-}
-
-bool BlenderStation::hitsBlender(const DisplayObject& obj) const {
-  auto b = blender();
-  auto hit = b ? b->getChildByName("bowlhit") : nullptr;
-  if (!hit) return false;
-  const auto a = obj.getBounds(nullptr);
-  const auto h = hit->getBounds(nullptr);
-  return a.x <= h.x + h.width && h.x <= a.x + a.width && a.y <= h.y + h.height &&
-         h.y <= a.y + a.height;
 }
 
 void BlenderStation::intro() {
@@ -145,26 +154,15 @@ void BlenderStation::itemfun1(ev::Event& e) {
   if (g && g->carryFrame > 0) showOverlay(params_.overlay, g->carryFrame, params_.overlayAnim);
   if (dummy_mc) return;
   dummy_mc = it;
-  it->startDrag(true);
-  raiseToTop(*it);
   disarmAll(true);
-  it->addEventListener(ev::MOUSE_UP, this, &BlenderStation::itemfuns1);
+  slot_.take(it);
   engine::log::event("blender", {{"op", "press"}, {"item", str}});
 }
 
-void BlenderStation::itemfuns1(ev::Event&) {
-  if (!dummy_mc) return;
+void BlenderStation::accepted() {
   auto it = dummy_mc;
-  it->stopDrag();
-  it->removeEventListener(ev::MOUSE_UP, this, &BlenderStation::itemfuns1);
   const BlenderGroup* g = groupOf(str);
-  const bool accepted = g && takesNext(str) && hitsBlender(*it) && it->currentFrame().number() == 1;
-  if (!accepted) {
-    dummy_mc.reset();
-    flyTo(it, {posX, posY}, params_.returnSeconds, [this] { repeatfun(); });
-    engine::log::event("blender", {{"op", "miss"}, {"item", str}});
-    return;
-  }
+  if (!it || !g) return;
   playSound(params_.acceptSound);
   hideHint();
   ++cnt;

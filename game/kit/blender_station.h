@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/events/accelerometer.h"
+#include "game/kit/gestures/carry_slot.h"
 #include "game/kit/step_screen.h"
 
 namespace game::kit {
@@ -108,7 +109,8 @@ class BlenderStation : public StepScreen {
   void intro();
   void startfun();
   void itemfun1(engine::events::Event& e);
-  void itemfuns1(engine::events::Event& e);
+  /// The item in hand is taken by the blender.
+  void accepted();
   void repeatfun();
   void repeatfun1();
   void updateHandler(engine::events::Event& e);
@@ -116,9 +118,9 @@ class BlenderStation : public StepScreen {
   void clickfun(engine::events::Event& e);
   void disarmAll(bool keepCursor);
   void stopGestures();
-  bool hitsBlender(const engine::display::DisplayObject& obj) const;
 
   BlenderParams params_;
+  CarrySlot slot_;
   std::shared_ptr<engine::events::Accelerometer> acc_;
   engine::events::Connection gestureAcc_, gestureTap_, tapConn_;
   engine::time::TweenId turnTween_ = 0;
