@@ -247,6 +247,12 @@ INSTANTIATE_TEST_SUITE_P(
                                     "still rising when the cutting board "
                                     "offers its knife, 10 ms after it is "
                                     "built"}},
+                                  std::vector<Allowed>{}},
+                      OnStageCase{"Brisko",
+                                  5,
+                                  {{"bgClip.item3",
+                                    "step 7's turner rides the finger, which the autoplayer "
+                                    "has at the right edge when the stir begins"}},
                                   std::vector<Allowed>{}}),
     [](const auto& info) { return info.param.name; });
 

@@ -249,8 +249,9 @@ def level7():
     # the tools: the finger holds the working end (the blade, the spoon's bowl), which is `hit`
     sp = Clip("brisko.l7.item3", 2)
     sp.place("kit.hitarea", "touch", scaleX=1.2, scaleY=1.6, y=10)
-    sp.layer([(1, A + "spatula1", None, {"y": 40}, False), (2, A + "spatula2", None, {"y": 40},
-                                                             False)])
+    # a little smaller, so that its handle stays on the stage while the blade is held
+    turner = {"y": 16, "scaleX": 0.8, "scaleY": 0.8}
+    sp.layer([(1, A + "spatula1", None, turner, False), (2, A + "spatula2", None, turner, False)])
     sp.place("kit.hitarea", "hit", y=-20, scaleX=0.9, scaleY=0.9)
     sp.script(1, "stop")
     spoon = Clip("brisko.l7.obj2", 1)
