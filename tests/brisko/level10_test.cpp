@@ -91,6 +91,15 @@ TEST_F(Serve, ThePageMoreGamesButtonBesideThePlateThenAwayAndBackAfterAgain) {
   EXPECT_TRUE(page->visible());
 }
 
+TEST_F(Serve, TheEndScreensMoreGamesWorksWhileDecorating) {
+  decorating();
+  auto more = step()->find("more_btn2");
+  more->setPosition(640, 700);  // in view (it waits below the stage until the end screen)
+  tapOn(*more);
+  EXPECT_EQ(log.find({"\"on\":\"more games\""}).size(), 1u);
+  EXPECT_FALSE(step()->served()) << "decorating goes on";
+}
+
 class EarlyDone : public BriskoFixture {};
 
 TEST_F(EarlyDone, DoneWhileThePlateGrowsKeepsThePanelsAway) {
