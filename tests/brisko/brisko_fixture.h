@@ -36,58 +36,12 @@ class BriskoFixture : public recipe_test::StepFixture {
     rt.accelerometer().setSupported(true);
   }
 
-  /// From the title to brisko step `n`, built by the shell's own change of step.
-  /// `settleMs` after the build (by default, until the curtain has risen).
+  /// From the title to brisko step `n`.
   void toLevel(int n, bool supportedAds = false, double settleMs = 1600) {
-    start(supportedAds);
-    toTitle();
-    root->playGameEvt();
-    root->modefun(5);
-    advance(1);
-    ASSERT_TRUE(root->bgClip()) << "step 1 is not built";
-    if (n > 1) {
-      root->lev = n - 1;
-      root->removefun4();
-      const std::string lev = "\"lev\":" + std::to_string(n);
-      // The last step comes after the Next button: it is tapped once it has slid in.
-      ASSERT_TRUE(until(
-          [&] {
-            if (auto next = root->pageButton("next_bt");
-                next && next->handCursor() && next->x() == game::shell::kNextX)
-              tapCentre(*next);
-            return !log.find({"\"op\":\"built\"", lev}).empty();
-          },
-          8000));
-      advance(settleMs);
-    }
-    ASSERT_TRUE(root->bgClip()) << "step " << n << " is not built";
-    ASSERT_EQ(root->lev, n);
-    handOversBefore = handOvers();
-  }
-
-  void press(std::pair<double, double> at) {
-    rt.pointerDown(at.first, at.second);
-    rt.turn();
-  }
-  void moveTo(std::pair<double, double> to) {
-    rt.pointerMove(to.first, to.second);
-    rt.turn();
-  }
-  void release(std::pair<double, double> at) {
-    rt.pointerUp(at.first, at.second);
-    rt.turn();
+    toStepOf(5, n, supportedAds, settleMs);
   }
   /// The brisko taps an object at the centre of its whole bounds.
   void tapOn(const DisplayObject& o) { tapCentre(o); }
-  /// Sound events of effect `id` in the log.
-  int sounds(std::string_view id) const {
-    int n = 0;
-    for (const auto& line : log.events)
-      if (line.find("\"ev\":\"sound\"") != std::string::npos &&
-          line.find("\"id\":\"" + std::string(id) + "\"") != std::string::npos)
-        ++n;
-    return n;
-  }
 };
 
 }  // namespace brisko_test

@@ -4,12 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "../recipes/pictures.h"
 #include "brisko_fixture.h"
 #include "engine/backend/sdl/sdl_backend.h"
 #include "tools/autoplay/autoplay.h"
@@ -17,17 +16,10 @@
 namespace brisko_test {
 namespace {
 
-class CookingPictures : public BriskoFixture, public ::testing::WithParamInterface<int> {
- protected:
-  void SetUp() override {
-    const char* dirEnv = std::getenv("BRISKO_SHOTS");
-    if (!dirEnv || !*dirEnv) GTEST_SKIP() << "BRISKO_SHOTS not set";
-    out = dirEnv;
-    std::filesystem::create_directories(out);
-    BriskoFixture::SetUp();
-  }
-  std::string out;
-};
+constexpr char kShots[] = "BRISKO_SHOTS";
+
+class CookingPictures : public recipe_test::PicturesOf<BriskoFixture, kShots>,
+                        public ::testing::WithParamInterface<int> {};
 
 TEST_P(CookingPictures, AsTheAutoplayerPlaysTheStep) {
   const int n = GetParam();

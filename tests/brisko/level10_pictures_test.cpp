@@ -2,34 +2,19 @@
 // offscreen driver. Written only when BRISKO_SHOTS names a folder (people look at them).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
+#include "../recipes/pictures.h"
 #include "brisko_fixture.h"
-#include "engine/backend/sdl/sdl_backend.h"
 
 namespace brisko_test {
 namespace {
 
-class ServePictures : public BriskoFixture {
+constexpr char kShots[] = "BRISKO_SHOTS";
+
+class ServePictures : public recipe_test::PicturesOf<BriskoFixture, kShots> {
  protected:
-  void SetUp() override {
-    const char* dirEnv = std::getenv("BRISKO_SHOTS");
-    if (!dirEnv || !*dirEnv) GTEST_SKIP() << "BRISKO_SHOTS not set";
-    out = dirEnv;
-    std::filesystem::create_directories(out);
-    BriskoFixture::SetUp();
-  }
-  void shot(const std::string& name) {
-    if (!writer)
-      writer = std::make_unique<engine::backend::sdl::ScreenshotWriter>(out, COOKING_ASSET_DIR);
-    EXPECT_TRUE(std::filesystem::exists(writer->write(rt, name)));
-  }
   std::shared_ptr<DisplayObject> part(const std::string& path) const {
     return std::dynamic_pointer_cast<Clip>(root->bgClip())->find(path);
   }
-  std::string out;
-  std::unique_ptr<engine::backend::sdl::ScreenshotWriter> writer;
 };
 
 TEST_F(ServePictures, DecorateAndServe) {

@@ -1,30 +1,18 @@
 // Pictures of the second brisko's bowl stations at their main moments, drawn by the real renderer
 // on the offscreen driver. Written only when BRISKO1_SHOTS names a folder (people look at them).
+#include "../recipes/pictures.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "brisko1_fixture.h"
-#include "engine/backend/sdl/sdl_backend.h"
 
 namespace brisko1_test {
 namespace {
 
-class StationPictures : public Brisko1Fixture {
+constexpr char kShots[] = "BRISKO1_SHOTS";
+
+class StationPictures : public recipe_test::PicturesOf<Brisko1Fixture, kShots> {
  protected:
-  void SetUp() override {
-    const char* dirEnv = std::getenv("BRISKO1_SHOTS");
-    if (!dirEnv || !*dirEnv) GTEST_SKIP() << "BRISKO1_SHOTS not set";
-    out = dirEnv;
-    std::filesystem::create_directories(out);
-    Brisko1Fixture::SetUp();
-  }
-  void shot(const std::string& name) {
-    if (!writer)
-      writer = std::make_unique<engine::backend::sdl::ScreenshotWriter>(out, COOKING_ASSET_DIR);
-    EXPECT_TRUE(std::filesystem::exists(writer->write(rt, name)));
-  }
   /// Item `n` on the finger, halfway to the bowl.
   void carry(int n, const char* bowlName = "bowl") {
     ASSERT_TRUE(waitOffer(n));
@@ -34,8 +22,6 @@ class StationPictures : public Brisko1Fixture {
     moveTo({(from.first + to.first) / 2, (from.second + to.second) / 2});
     advance(100);
   }
-  std::string out;
-  std::unique_ptr<engine::backend::sdl::ScreenshotWriter> writer;
 };
 
 TEST_F(StationPictures, BottleEggsAndPairs) {

@@ -1,38 +1,28 @@
 // Pictures of the cupcake steps at their main moments, drawn by the real renderer on the
 // offscreen driver. Written only when CAKE1_SHOTS names a folder (people look at them).
+#include "../recipes/pictures.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "cake1_fixture.h"
-#include "engine/backend/sdl/sdl_backend.h"
 #include "game/cake1/level1.h"
 
 namespace cake1_test {
 namespace {
 
-class StepPictures : public Cake1Fixture {
+constexpr char kShots[] = "CAKE1_SHOTS";
+
+class StepPictures : public recipe_test::PicturesOf<Cake1Fixture, kShots> {
  protected:
   void SetUp() override {
-    const char* dirEnv = std::getenv("CAKE1_SHOTS");
-    if (!dirEnv || !*dirEnv) GTEST_SKIP() << "CAKE1_SHOTS not set";
-    out = dirEnv;
-    std::filesystem::create_directories(out);
-    Cake1Fixture::SetUp();
+    PicturesOf::SetUp();
+    if (IsSkipped()) return;
     rt.classes().add<game::cake1::level1>("cake1.level1");
-  }
-  void shot(const std::string& name) {
-    if (!writer)
-      writer = std::make_unique<engine::backend::sdl::ScreenshotWriter>(out, COOKING_ASSET_DIR);
-    EXPECT_TRUE(std::filesystem::exists(writer->write(rt, name)));
   }
   std::shared_ptr<Clip> part(const std::string& path) const {
     return std::dynamic_pointer_cast<Clip>(
         std::dynamic_pointer_cast<Clip>(root->bgClip())->find(path));
   }
-  std::string out;
-  std::unique_ptr<engine::backend::sdl::ScreenshotWriter> writer;
 };
 
 TEST_F(StepPictures, EveryStep) {

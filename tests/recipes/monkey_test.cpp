@@ -38,7 +38,7 @@ TEST_P(StepMonkey, SurvivesAndStaysFinishable) {
   const MonkeyCase c = GetParam();
   if (!rt.classes().contains(game::shell::stepClassName(c.mode, c.lev)))
     GTEST_SKIP() << "no such step in this build";
-  toStepOf(c.mode, c.lev);
+  toStepOf(c.mode, c.lev, false, 0);
   ASSERT_FALSE(HasFatalFailure());
   auto built = root->bgClip();
   tools::autoplay::monkey(rt, 4321u + uint32_t(100 * c.mode + c.lev), 1500);

@@ -87,38 +87,6 @@ class RecipeFixture : public StepFixture {
     }
     return steps;
   }
-
-  /// From the title to step `lev` of `mode`, built by the shell's own change of step.
-  void toStepOf(int mode, int lev) {
-    // A recipe whose first step is not built yet is entered through a stand-in first step.
-    const std::string first = game::shell::stepClassName(mode, 1);
-    if (!rt.classes().contains(first))
-      rt.classes().add<Clip>(first,
-                             [first] { return std::make_shared<shell_test::StubStep>(first); });
-    start();
-    toTitle();
-    root->playGameEvt();
-    root->modefun(mode);
-    advance(1);
-    ASSERT_TRUE(root->bgClip()) << "step 1 of mode " << mode << " is not built";
-    if (lev > 1) {
-      auto first = root->bgClip();
-      root->lev = lev - 1;
-      root->removefun4();
-      // A step after the Next button comes once it is tapped (when it has slid in).
-      ASSERT_TRUE(until(
-          [&] {
-            if (auto next = root->pageButton("next_bt");
-                next && next->handCursor() && next->x() == game::shell::kNextX)
-              tapCentre(*next);
-            return root->bgClip() && root->bgClip() != first;
-          },
-          20000))
-          << "step " << lev << " of mode " << mode << " is not built";
-    }
-    ASSERT_EQ(root->lev, lev);
-    handOversBefore = handOvers();
-  }
 };
 
 }  // namespace recipe_test

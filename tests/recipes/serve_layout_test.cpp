@@ -58,7 +58,7 @@ TEST_P(ServeLayout, EverythingAtRestIsOnTheStageAndFingerSized) {
   const ServeCase c = GetParam();
   if (!rt.classes().contains(game::shell::stepClassName(c.mode, c.lev)))
     GTEST_SKIP() << "no such step in this build";
-  toStepOf(c.mode, c.lev);
+  toStepOf(c.mode, c.lev, false, 0);
   ASSERT_FALSE(HasFatalFailure());
   screen = stepAs<DragServe>();
   ASSERT_TRUE(screen);

@@ -17,6 +17,7 @@
 #include "../shell/shell_fixture.h"
 #include "engine/display/container.h"
 #include "engine/display/stage.h"
+#include "game/shell/step_rules.h"
 
 namespace recipe_test {
 
@@ -61,6 +62,64 @@ class StepFixture : public shell_test::ShellFixture {
     ASSERT_TRUE(root->bgClip()) << "step " << n << " is not built";
     ASSERT_EQ(root->lev, n);
     handOversBefore = handOvers();
+  }
+
+  /// From the title to step `lev` of `mode`, built by the shell's own change of step, and
+  /// `settleMs` more (by default, until the curtain has risen). A step after the Next button
+  /// comes once it is tapped; a recipe whose first step is not built yet is entered through a
+  /// stand-in first step.
+  void toStepOf(int mode, int lev, bool supportedAds = false, double settleMs = 1600) {
+    const std::string first = game::shell::stepClassName(mode, 1);
+    if (!rt.classes().contains(first))
+      rt.classes().add<Clip>(first,
+                             [first] { return std::make_shared<shell_test::StubStep>(first); });
+    start(supportedAds);
+    toTitle();
+    root->playGameEvt();
+    root->modefun(mode);
+    advance(1);
+    ASSERT_TRUE(root->bgClip()) << "step 1 of mode " << mode << " is not built";
+    if (lev > 1) {
+      auto firstScreen = root->bgClip();
+      root->lev = lev - 1;
+      root->removefun4();
+      ASSERT_TRUE(until(
+          [&] {
+            if (auto next = root->pageButton("next_bt");
+                next && next->handCursor() && next->x() == game::shell::kNextX)
+              tapCentre(*next);
+            return root->bgClip() && root->bgClip() != firstScreen;
+          },
+          20000))
+          << "step " << lev << " of mode " << mode << " is not built";
+      advance(settleMs);
+    }
+    ASSERT_TRUE(root->bgClip()) << "step " << lev << " of mode " << mode << " is not built";
+    ASSERT_EQ(root->lev, lev);
+    handOversBefore = handOvers();
+  }
+
+  /// A finger's press, move and release, each followed by a turn of the loop.
+  void press(std::pair<double, double> at) {
+    rt.pointerDown(at.first, at.second);
+    rt.turn();
+  }
+  void moveTo(std::pair<double, double> to) {
+    rt.pointerMove(to.first, to.second);
+    rt.turn();
+  }
+  void release(std::pair<double, double> at) {
+    rt.pointerUp(at.first, at.second);
+    rt.turn();
+  }
+  /// Sound events of effect `id` in the log.
+  int sounds(std::string_view id) const {
+    int n = 0;
+    for (const auto& line : log.events)
+      if (line.find("\"ev\":\"sound\"") != std::string::npos &&
+          line.find("\"id\":\"" + std::string(id) + "\"") != std::string::npos)
+        ++n;
+    return n;
   }
 
   template <class T>
