@@ -9,6 +9,9 @@ WERROR     ?= ON
 # Tests run headless: no display, no sound device, leaks reported except inside system libraries.
 TEST_ENV = SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
            LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ASAN_OPTIONS=detect_leaks=1
+# Under a loaded machine the leak checker's stop-the-world pass can crash while the software GL
+# driver's many worker threads wind down at exit; two of them are plenty for the test pictures.
+ASAN_TEST_ENV = $(TEST_ENV) LP_NUM_THREADS=2
 
 .PHONY: setup build play test test-fast style style-all bench bench-table asan clean
 
@@ -26,7 +29,7 @@ play: build
 # scenario tests, then the whole suite again under AddressSanitizer + UBSan.
 test: build style asan
 	cd $(BUILD) && $(TEST_ENV) ctest --output-on-failure --timeout 300 -j $(JOBS)
-	cd $(ASAN_BUILD) && $(TEST_ENV) ctest --output-on-failure --timeout 300 -j $(JOBS)
+	cd $(ASAN_BUILD) && $(ASAN_TEST_ENV) ctest --output-on-failure --timeout 300 -j $(JOBS)
 
 test-fast: build
 	cd $(BUILD) && $(TEST_ENV) ctest --output-on-failure --timeout 300 -j $(JOBS)
