@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "brisko1_fixture.h"
-#include "tools/autoplay/autoplay.h"
 
 namespace brisko1_test {
 namespace {
@@ -234,24 +233,6 @@ TEST_F(MixerAtBuild, TheBowlWaitsHalfASecondForItsFirstTap) {
   EXPECT_TRUE(offered(*b));
   EXPECT_TRUE(child("hand_mc")->visible());
 }
-
-class MixerPlayed : public Brisko1Fixture, public ::testing::WithParamInterface<bool> {
- protected:
-  void SetUp() override {
-    Brisko1Fixture::SetUp();
-    rt.classes().add<level3>("brisko1.level3");
-    rt.accelerometer().setSupported(GetParam());
-    toLevel(3);
-  }
-};
-
-TEST_P(MixerPlayed, TheAutoplayerFinishesTheStep) {
-  const auto r = tools::autoplay::finishStep(rt);
-  EXPECT_TRUE(r.ok) << r.reason << tail();
-  EXPECT_EQ(handOvers(), 1);
-}
-
-INSTANTIATE_TEST_SUITE_P(Readings, MixerPlayed, ::testing::Bool());
 
 }  // namespace
 }  // namespace brisko1_test

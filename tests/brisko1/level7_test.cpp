@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "brisko1_fixture.h"
-#include "tools/autoplay/autoplay.h"
 
 namespace brisko1_test {
 namespace {
@@ -154,24 +153,6 @@ TEST_F(ShakerBowl, APressInTheFirst100MsDoesNotMix) {
   rt.advanceTicks(5);
   EXPECT_EQ(frame(), 136) << "the bowl stops with the finger";
 }
-
-class ShakerBowlPlayed : public Brisko1Fixture, public ::testing::WithParamInterface<bool> {
- protected:
-  void SetUp() override {
-    Brisko1Fixture::SetUp();
-    rt.classes().add<level7>("brisko1.level7");
-    rt.accelerometer().setSupported(GetParam());
-    toLevel(7);
-  }
-};
-
-TEST_P(ShakerBowlPlayed, TheAutoplayerFinishesTheStep) {
-  const auto r = tools::autoplay::finishStep(rt);
-  EXPECT_TRUE(r.ok) << r.reason << tail();
-  EXPECT_EQ(handOvers(), 1);
-}
-
-INSTANTIATE_TEST_SUITE_P(Readings, ShakerBowlPlayed, ::testing::Bool());
 
 }  // namespace
 }  // namespace brisko1_test

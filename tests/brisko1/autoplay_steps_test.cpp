@@ -1,4 +1,4 @@
-// The autoplayer finishes second brisko steps 8 to 10 from their build, with and without
+// The autoplayer finishes second brisko steps 3 and 7 to 10 from their build, with and without
 // readings, each with one hand-over; with BRISKO1_SHOTS naming a folder it also writes a picture
 // at each rest (people look at them).
 #include <gtest/gtest.h>
@@ -53,7 +53,9 @@ TEST_P(FinishStep, AutoplayHandsOverOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FinishStep,
-                         ::testing::Values(FinishCase{8, true}, FinishCase{8, false},
+                         ::testing::Values(FinishCase{3, true}, FinishCase{3, false},
+                                           FinishCase{7, true}, FinishCase{7, false},
+                                           FinishCase{8, true}, FinishCase{8, false},
                                            FinishCase{9, true}, FinishCase{9, false},
                                            FinishCase{10, true}, FinishCase{10, false}),
                          [](const ::testing::TestParamInfo<FinishCase>& i) {
