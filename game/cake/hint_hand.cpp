@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/events/event.h"
+#include "game/kit/step_screen.h"
 
 namespace game::cake {
 
@@ -17,6 +18,8 @@ HintHand::HintHand() {
   setMouseChildren(false);
   tick_ = on(
       engine::events::ENTER_FRAME, [this](engine::events::Event&) { pose(); }, {}, guard());
+  placed_ = on(
+      kit::kHintPlaced, [this](engine::events::Event&) { pose(); }, {}, guard());
 }
 
 void HintHand::pose() {

@@ -18,7 +18,7 @@ class HintHand : public engine::display::Clip {
   /// How far below its place a hanging hand's fingertip is.
   static constexpr double kHangLength = 250;
   /// A hanging hand's fingertip stays at least this far from the stage's left edge.
-  static constexpr double kEdgeRoom = 110;
+  static constexpr double kEdgeRoom = 122;  // the hand reaches 120 left of its fingertip
 
   HintHand();
   /// Chooses the pose for where the hand stands on the stage.
@@ -29,6 +29,7 @@ class HintHand : public engine::display::Clip {
   std::shared_ptr<engine::display::Shape> hand_;
   std::shared_ptr<engine::display::DisplayObject> tip_;
   engine::events::Connection tick_;
+  engine::events::Connection placed_;  ///< posed at once where `hintAt` places it
   bool hanging_ = false;
 };
 

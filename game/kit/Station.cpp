@@ -721,29 +721,42 @@ class HintHand : public Clip {
  public:
   HintHand() {
     // Turned over: the fingertip at the origin, the hand above it pointing down at the target.
-    auto hand = std::make_shared<engine::display::Shape>("shell/hint_hand");
-    hand->setRotation(180);
-    addChild(hand);
+    hand_ = std::make_shared<engine::display::Shape>("shell/hint_hand");
+    hand_->setRotation(180);
+    addChild(hand_);
     setMouseEnabled(false);
     setMouseChildren(false);
     // A gentle bob, once a second: the finger lifts a little off the target and comes back, so
     // that a waiting screen shows where to act. The clip's own place never changes.
-    std::weak_ptr<engine::display::Shape> weak = hand;
     on(
         ev::ENTER_FRAME,
-        [this, weak](ev::Event&) {
-          auto h = weak.lock();
-          if (!h || !visible()) return;
+        [this](ev::Event&) {
+          if (!visible()) return;
           tick_ = (tick_ + 1) % kBobTicks;
-          h->setY(-kBobLift * 0.5 * (1 - std::cos(2 * std::numbers::pi * tick_ / kBobTicks)));
+          pose();
         },
         {}, guard())
+        .detach();
+    on(
+        kHintPlaced, [this](ev::Event&) { pose(); }, {}, guard())
         .detach();
   }
 
  private:
+  /// A hand pointing down at a target so near the stage's top that it would reach above the
+  /// stage points up at it from below instead.
+  void pose() {
+    const double lift = kBobLift * 0.5 * (1 - std::cos(2 * std::numbers::pi * tick_ / kBobTicks));
+    hand_->setRotation(180);
+    hand_->setY(-lift);
+    if (hand_->getBounds(nullptr).y >= 0) return;
+    hand_->setRotation(0);
+    hand_->setY(lift);
+  }
+
   static constexpr int kBobTicks = 30;
   static constexpr double kBobLift = 14;
+  std::shared_ptr<engine::display::Shape> hand_;
   int tick_ = 0;
 };
 

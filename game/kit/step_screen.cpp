@@ -43,6 +43,8 @@ void StepScreen::hintAt(Point at) {
   h->setVisible(true);
   raiseToTop(*h);
   h->setPosition(at.x, at.y);
+  ev::Event placed(kHintPlaced);
+  h->dispatchEvent(placed);
 }
 
 void StepScreen::hideHint() {

@@ -25,6 +25,9 @@ namespace game::kit {
 /// A point or an offset in stage units.
 using engine::display::Point;
 
+/// Sent to the hint hand each time `hintAt` places it, so that it takes its pose at once.
+inline constexpr std::string_view kHintPlaced = "hintPlaced";
+
 class StepScreen : public engine::display::Clip {
  public:
   /// A step screen on the clip data `clipName`. Its `hand_mc` (if any) starts hidden and takes no
