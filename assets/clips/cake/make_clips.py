@@ -118,7 +118,7 @@ def level1():
 
 # ---------------------------------------------------------------- station screens
 
-def station_screen(name, bowl, bowl_at, items, extra=()):
+def station_screen(name, bowl, bowl_at, items, extra=(), hand="cake.hand"):
     """A station: the bowl, the items where they wait ([(clip, x, y, state)]), extras, the hint
     hand and the blocker on top."""
     c = Clip(name, 1)
@@ -127,7 +127,7 @@ def station_screen(name, bowl, bowl_at, items, extra=()):
         c.place(clip, "item%d" % n, x=x, y=y, **state)
     for symbol, inst, state in extra:
         c.place(symbol, inst, **state)
-    c.hand_and_blocker("cake.hand", visible=False)
+    c.hand_and_blocker(hand, visible=False)
     return c
 
 
@@ -351,7 +351,10 @@ def level3():
         items.append((item_clip("cake.l3.item%d" % n, symbol, "shadow%d" % n).name, x, y, {}))
     station_screen("cake.level3", "cake.blender", L3_BLENDER, items,
                    [("cake.meter", "loader_mc", {"x": 90, "y": 90, "scaleX": 0.8, "scaleY": 0.8}),
-                    ("cake.flash", "obj15", {"x": 880, "y": 300})])
+                    ("cake.flash", "obj15", {"x": 880, "y": 300})],
+                   # the fingertip at the jar's top, as the blender's hints give it (the cake's
+                   # own hand would hang from there and point at the blender's foot)
+                   hand="kit.hand")
 
 
 # ---------------------------------------------------------------- step 4: the mixer bowl
@@ -534,7 +537,8 @@ def level6():
 
 def level7():
     cake_in = Clip("cake.cake_inside", 1)
-    cake_in.place("kit.hitarea", None, y=-60, scaleX=1.9, scaleY=1.5, alpha=0)
+    # taller than the cake, down to the rack, so that at the oven's size it still takes a finger
+    cake_in.place("kit.hitarea", None, y=-20, scaleX=1.9, scaleY=2.4, alpha=0)
     cake_in.place("cake/cake_baked")
     cake_in.script(1, "stop")
     oven_clip("cake.oven7", ("cake.cake_inside", "item%d"))
