@@ -208,7 +208,7 @@ def level3():
                     (89, dough, None, {"y": -16, "scaleX": 1.0, "scaleY": 0.95}, True),
                     (106, dough, None, {"y": -20, "scaleX": 1.0, "scaleY": 1.0}, False)])
     c.place("cookie/bowl_front")
-    spoon_layer(c, [(4, 34), (37, 69)], scale=0.7, y=20)
+    spoon_layer(c, [(4, 34), (37, 69)], scale=0.7, y=24)
     s = c.script
     for f in (1, 2, 73, 106):
         s(f, "stop")
