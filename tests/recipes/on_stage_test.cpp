@@ -253,7 +253,18 @@ INSTANTIATE_TEST_SUITE_P(
                                   {{"bgClip.item3",
                                     "step 7's turner rides the finger, which the autoplayer "
                                     "has at the right edge when the stir begins"}},
-                                  std::vector<Allowed>{}}),
+                                  std::vector<Allowed>{}},
+                      OnStageCase{"Cake",
+                                  3,
+                                  {{"bgClip.item3",
+                                    "step 2's chocolate bar takes a press while it "
+                                    "slides in from the left edge"},
+                                   {"bgClip.more_btn2",
+                                    "step 10's more games slides in from the right while the "
+                                    "decorations still take taps"}},
+                                  std::vector<Allowed>{}},
+                      OnStageCase{"Cupcake", 4, {}, std::vector<Allowed>{}},
+                      OnStageCase{"SecondBrisko", 6, {}, std::vector<Allowed>{}}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace
