@@ -251,8 +251,8 @@ INSTANTIATE_TEST_SUITE_P(
                       OnStageCase{"Brisko",
                                   5,
                                   {{"bgClip.item3",
-                                    "step 7's turner rides the finger, which the autoplayer "
-                                    "has at the right edge when the stir begins"}},
+                                    "step 7's turner, done with the first spread, slides off "
+                                    "the right edge while the spoon's stir goes on"}},
                                   std::vector<Allowed>{}},
                       OnStageCase{"Cake",
                                   3,
