@@ -10,7 +10,6 @@ namespace game::ice {
 class level3 : public kit::Station {
  public:
   level3();
-  void repeatfun1() override;
   static kit::StationParams params();
 
   static constexpr int kMixEndFrame = 50;
@@ -20,22 +19,10 @@ class level3 : public kit::Station {
   static constexpr engine::display::Point kItem6At{797, 588};
   static constexpr engine::display::Point kBowl1At{504, 579};
 
-  /// The first bowl, whatever it is called at the moment.
+  /// The first bowl (`bowl`: the mix and its closing picture are on it).
   std::shared_ptr<engine::display::Clip> firstBowl() const;
-  /// The second bowl.
+  /// The second bowl (`bowl1`).
   std::shared_ptr<engine::display::Clip> secondBowl() const;
-
- protected:
-  void startfun() override;
-
- private:
-  void changeBowls();
-  void closing();
-  /// Item 6 released over the hidden first bowl's area: parked beside the first bowl, it still
-  /// pours into the second.
-  void item6Up(engine::events::Event& e);
-  engine::events::Connection item6Up_;
-  bool changed_ = false;
 };
 
 }  // namespace game::ice

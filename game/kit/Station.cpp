@@ -519,6 +519,8 @@ void Station::tweenfun() {
 
 void Station::runRow(const SequencerRow& row) {
   const int used = str;
+  // The used item is done with (a timeline may call the sequencer straight after a drop-in).
+  dummy_mc.reset();
   if (row.block) block(true);
   for (const auto& name : row.fade) {
     auto o = part(name);
@@ -531,12 +533,20 @@ void Station::runRow(const SequencerRow& row) {
   for (const auto& name : row.hide) {
     if (auto o = part(name)) o->setVisible(false);
   }
-  for (const auto& name : row.fadeIn) {
-    auto o = part(name);
-    if (!o) continue;
-    o->setVisible(true);
-    tween(o, 0.5, {{Prop::Alpha, 1}});
-  }
+  auto logRow = [log = row.log] {
+    if (!log.empty()) engine::log::event("station", {{"op", log}});
+  };
+  auto showIn = [this, fadeIn = row.fadeIn, handOver = row.handOver] {
+    for (const auto& name : fadeIn) {
+      auto o = part(name);
+      if (!o) continue;
+      o->setVisible(true);
+      tween(o, 0.5, {{Prop::Alpha, 1}});
+    }
+    if (handOver) scheduleHandOver();
+  };
+  if (!row.waitForSlides) showIn();
+  if (!row.waitForSlides && !row.inTurn) logRow();
   for (const auto& pf : row.frames) {
     auto c = partAs<Clip>(pf.part);
     if (!c) continue;
@@ -545,16 +555,17 @@ void Station::runRow(const SequencerRow& row) {
     else
       c->nextFrame();
   }
-  if (!row.inTurn && !row.offerAfterSlides) {
+  const bool allThenOffer = !row.inTurn && (row.offerAfterSlides || row.waitForSlides);
+  if (!row.inTurn && !allThenOffer) {
     for (const auto& slide : row.slides) flyTo(part(slide.name), slide.to, slide.seconds);
   }
   if (auto sh = shadowOf(used)) sh->setVisible(true);
   if (auto h = hand()) raiseToTop(*h);
   overlayHide();
-  if (row.handOver) scheduleHandOver();
   const int next = row.offer;
   const bool hasNext = next >= 1 && item(next);
-  auto afterSlides = [this, next, hasNext, pauseMs = row.pauseMs, unblock = row.block] {
+  std::function<void()> afterSlides = [this, next, hasNext, pauseMs = row.pauseMs,
+                                       unblock = row.block] {
     if (!hasNext) {
       if (unblock) block(false);
       return;
@@ -564,31 +575,32 @@ void Station::runRow(const SequencerRow& row) {
     else
       offerAfterRow(next, unblock);
   };
+  if (row.waitForSlides) {
+    afterSlides = [showIn, logRow, offer = std::move(afterSlides)] {
+      logRow();
+      showIn();
+      offer();
+    };
+  }
   if (row.inTurn) {
-    // The pair leaves, then the next ones come in one after another.
-    auto slides = [this, slides = row.slides, afterSlides] { slideInTurn(slides, 0, afterSlides); };
+    // The pair leaves, then the next ones come in one after another (or together).
+    auto slides = [this, slides = row.slides, together = row.slidesTogether,
+                   logNow = row.waitForSlides ? std::function<void()>{} : logRow, afterSlides] {
+      if (logNow) logNow();
+      if (together)
+        slideTogether(slides, afterSlides);
+      else
+        slideInTurn(slides, 0, afterSlides);
+    };
     if (row.fade.empty())
       slides();
     else
       setTimeout(500, slides);
     return;
   }
-  if (row.offerAfterSlides) {
+  if (allThenOffer) {
     // All slides at once; the offer (after the pause) once the last of them has arrived.
-    std::vector<std::pair<std::shared_ptr<DisplayObject>, Slide>> moving;
-    for (const auto& slide : row.slides) {
-      if (auto o = part(slide.name)) moving.emplace_back(o, slide);
-    }
-    if (moving.empty()) {
-      afterSlides();
-      return;
-    }
-    auto left = std::make_shared<size_t>(moving.size());
-    for (const auto& [o, slide] : moving) {
-      flyTo(o, slide.to, slide.seconds, [left, afterSlides] {
-        if (--*left == 0) afterSlides();
-      });
-    }
+    slideTogether(row.slides, afterSlides);
     return;
   }
   if (!hasNext) return;
@@ -598,6 +610,24 @@ void Station::runRow(const SequencerRow& row) {
     setTimeout(pause, [this, next, unblock = row.block] { offerAfterRow(next, unblock); });
   else
     offerAfterRow(next, row.block);
+}
+
+void Station::slideTogether(const std::vector<Slide>& slides, std::function<void()> done) {
+  std::vector<std::pair<std::shared_ptr<DisplayObject>, Slide>> moving;
+  for (const auto& slide : slides) {
+    if (auto o = part(slide.name)) moving.emplace_back(o, slide);
+  }
+  if (moving.empty()) {
+    if (done) done();
+    return;
+  }
+  auto left = std::make_shared<size_t>(moving.size());
+  for (const auto& [o, slide] : moving) {
+    if (slide.raise) raiseToTop(*o);
+    flyTo(o, slide.to, slide.seconds, [left, done] {
+      if (--*left == 0 && done) done();
+    });
+  }
 }
 
 void Station::offerAfterRow(int next, bool unblock) {
@@ -611,6 +641,11 @@ void Station::offerAfterRow(int next, bool unblock) {
     startfun();
   };
   const Point to = itemSpec(next).offer;
+  if (itemSpec(next).appears) {
+    succ->setPosition(to.x, to.y);
+    ready();
+    return;
+  }
   // An item that already stands at its place (slid there, or offered again) is offered at once.
   if (!itemSpec(next).enters || (succ->x() == to.x && succ->y() == to.y)) {
     ready();
@@ -631,6 +666,7 @@ void Station::slideInTurn(std::vector<Slide> slides, size_t i, std::function<voi
   }
   o->setVisible(true);
   const Slide slide = slides[i];
+  if (slide.raise) raiseToTop(*o);
   flyTo(o, slide.to, slide.seconds,
         [this, slides = std::move(slides), i, done = std::move(done)]() mutable {
           slideInTurn(std::move(slides), i + 1, std::move(done));

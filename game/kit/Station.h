@@ -55,6 +55,8 @@ struct ItemSpec {
   Point offer;  ///< where the item enters (0.5 s, to scale 1)
   DropAdvance advance = DropAdvance::PlayOn;
   bool enters = true;  ///< false: offered where it stands
+  /// Offered after a sequencer row by being shown at its offer place at once (no entry flight).
+  bool appears = false;
   /// A release off the target leaves the item on the finger (always so for portions) instead of
   /// sending it home.
   bool missStaysOnFinger = false;
@@ -260,6 +262,8 @@ class Station : public StepScreen {
   void offerAfterRow(int next, bool unblock);
   /// Slides `slides[i]`, then the rest one after another, then `done`.
   void slideInTurn(std::vector<Slide> slides, size_t i, std::function<void()> done);
+  /// Starts all `slides` at once; `done` once the last has arrived (at once when none moves).
+  void slideTogether(const std::vector<Slide>& slides, std::function<void()> done);
   /// The item's kind as its hit treats it (a portion acts as its `portionAs`).
   static ItemKind actsAs(const ItemSpec& s) {
     return s.kind == ItemKind::Portion ? s.portionAs : s.kind;

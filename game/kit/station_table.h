@@ -47,6 +47,7 @@ struct Slide {
   std::string name;
   engine::display::Point to;
   double seconds = 0.5;
+  bool raise = false;  ///< brought to the top when it starts
 };
 
 /// A part sent to a frame by a sequencer row.
@@ -74,6 +75,14 @@ struct SequencerRow {
   /// The slides start at once and the pause and the offer wait until the last has arrived (in
   /// turn they always do).
   bool offerAfterSlides = false;
+  /// In turn, the slides after the fades start together (instead of one after another).
+  bool slidesTogether = false;
+  /// The fade-ins, the log line and the hand-over wait until the last slide has arrived (the
+  /// slides then start at once, or in turn after the fades).
+  bool waitForSlides = false;
+  /// Logged as the station's op when the slides start (in turn: after the fades; waitForSlides:
+  /// when the slides are done).
+  std::string log;
   double pauseMs = 0;     ///< before the next offer (the slides and fades run on)
   int offer = 0;          ///< the item offered next (0: none)
   bool handOver = false;  ///< the step hands over (after the station's hand-over delay)

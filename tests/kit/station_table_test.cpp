@@ -1,6 +1,7 @@
 // A station is its table: drop advances, ordered drop areas (also a hidden one), parking places,
-// the look of an item in hand, sequencer rows, a tilt window on the other side and the end of a
-// mixing pass, each on the cookie step 4 layout with a table of the test's own.
+// the look of an item in hand, sequencer rows (also waiting for their slides), a tilt window on
+// the other side and the end of a mixing pass, each on the cookie step 4 layout with a table of
+// the test's own.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -330,6 +331,48 @@ TEST_F(StationTable, RowFramesFadeInAndOfferAfterSlides) {
   advance(500);
   EXPECT_TRUE(offered(*item(2)));
   EXPECT_EQ(item(2)->x(), 711);
+}
+
+// A row in turn: the fade, then both slides together; its fade-in and log line wait for the
+// last slide, and the next item shows at its offer place at once instead of flying there.
+TEST_F(StationTable, RowWaitsForItsSlidesAndTheNextItemAppears) {
+  build([](StationParams& p) {
+    p.items = {pour(), pour(711, 584)};
+    p.items[1].appears = true;
+    SequencerRow row;
+    row.after = 1;
+    row.inTurn = true;
+    row.slidesTogether = true;
+    row.waitForSlides = true;
+    row.fade = {"item1"};
+    row.slides = {{"item3", {300, 300}, 1.0}, {"item4", {400, 300}, 1.0}};
+    row.fadeIn = {"item3"};
+    row.log = "row done";
+    row.offer = 2;
+    p.sequence = {row};
+  });
+  item(2)->setPosition(900, 300);
+  item(3)->setAlpha(0);
+  item(3)->setVisible(false);
+  const double x3 = item(3)->x(), x4 = item(4)->x();
+  tiltPour(1);
+  advance(1050);  // home: the row runs
+  advance(800);   // the fade is done and both slides are under way
+  for (int n : {3, 4}) {
+    EXPECT_NE(item(n)->x(), n == 3 ? x3 : x4) << n;
+    EXPECT_NE(item(n)->x(), n == 3 ? 300 : 400) << n;
+  }
+  EXPECT_FALSE(item(3)->visible());
+  EXPECT_TRUE(log.find({"row done"}).empty());
+  EXPECT_FALSE(offered(*item(2)));
+  advance(800);  // both have arrived
+  EXPECT_TRUE(item(3)->visible());
+  EXPECT_FALSE(log.find({"row done"}).empty());
+  EXPECT_TRUE(offered(*item(2))) << "no entry flight";
+  EXPECT_EQ(item(2)->x(), 711);
+  EXPECT_EQ(item(2)->y(), 584);
+  advance(600);
+  EXPECT_NEAR(item(3)->alpha(), 1, 0.01);
 }
 
 }  // namespace
