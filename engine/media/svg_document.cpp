@@ -78,7 +78,6 @@ SvgDocument SvgDocument::parse(const std::string& data, const std::string& name)
   // coordinates shifts the box by its own corner), which would crop the art when it is
   // rasterized. Such art is measured from its own pixels instead.
   if (data.find("<mask") != std::string::npos || data.find("<clipPath") != std::string::npos) {
-    doc.bounds_ = doc.viewBox_;
     doc.bounds_ = doc.opaqueBounds();
     return doc;
   }
@@ -93,7 +92,6 @@ SvgDocument SvgDocument::parse(const std::string& data, const std::string& name)
   // where the pixels reach more than a unit past its measure, the pixels are measured instead.
   if (data.find("opacity") != std::string::npos) {
     const SvgRect measured = doc.bounds_;
-    doc.bounds_ = doc.viewBox_;
     const SvgRect drawn = doc.opaqueBounds();
     constexpr double kSlack = 1;
     const bool cropped = drawn.x < measured.x - kSlack || drawn.y < measured.y - kSlack ||
@@ -105,9 +103,13 @@ SvgDocument SvgDocument::parse(const std::string& data, const std::string& name)
 }
 
 Image SvgDocument::rasterize(double scale) const {
-  const double left = std::floor(bounds_.x * scale), top = std::floor(bounds_.y * scale);
-  const int width = std::max(1, int(std::ceil((bounds_.x + bounds_.width) * scale) - left));
-  const int height = std::max(1, int(std::ceil((bounds_.y + bounds_.height) * scale) - top));
+  return rasterizeArea(bounds_, scale);
+}
+
+Image SvgDocument::rasterizeArea(const SvgRect& area, double scale) const {
+  const double left = std::floor(area.x * scale), top = std::floor(area.y * scale);
+  const int width = std::max(1, int(std::ceil((area.x + area.width) * scale) - left));
+  const int height = std::max(1, int(std::ceil((area.y + area.height) * scale) - top));
   if (width > 16384 || height > 16384)
     throw std::runtime_error("SVG " + name_ + " is too large to rasterize at this scale");
 
@@ -150,7 +152,7 @@ Image SvgDocument::rasterize(double scale) const {
 }
 
 SvgRect SvgDocument::opaqueBounds() const {
-  const Image image = rasterize(1);
+  const Image image = rasterizeArea(viewBox_, 1);
   int x0 = image.width, y0 = image.height, x1 = -1, y1 = -1;
   for (int y = 0; y < image.height; ++y) {
     for (int x = 0; x < image.width; ++x) {

@@ -43,6 +43,8 @@ class SvgDocument {
 
  private:
   SvgDocument() = default;
+  /// Rasterizes `area` (user units) at `scale`, its origin snapped outwards to whole pixels.
+  Image rasterizeArea(const SvgRect& area, double scale) const;
   /// The box of the pixels a scale-1 raster of the viewBox draws.
   SvgRect opaqueBounds() const;
   struct Handle;
