@@ -72,14 +72,7 @@ std::optional<Rect> shownBounds(const DisplayObject& o) {
     for (const auto& child : c->children()) {
       auto b = shownBounds(*child);
       if (!b) continue;
-      if (!all) {
-        all = b;
-        continue;
-      }
-      const double x0 = std::min(all->x, b->x), y0 = std::min(all->y, b->y);
-      const double x1 = std::max(all->x + all->width, b->x + b->width);
-      const double y1 = std::max(all->y + all->height, b->y + b->height);
-      all = Rect{x0, y0, x1 - x0, y1 - y0};
+      all = all ? hull(*all, *b) : *b;
     }
   }
   if (all && o.mask()) all = intersection(*all, o.mask()->getBounds(nullptr));
@@ -129,14 +122,7 @@ std::optional<Rect> touchBounds(const DisplayObject& o) {
   for (const auto& child : c->children()) {
     auto b = touchBounds(*child);
     if (!b || b->width <= 0 || b->height <= 0) continue;
-    if (!all) {
-      all = b;
-      continue;
-    }
-    const double x0 = std::min(all->x, b->x), y0 = std::min(all->y, b->y);
-    const double x1 = std::max(all->x + all->width, b->x + b->width);
-    const double y1 = std::max(all->y + all->height, b->y + b->height);
-    all = Rect{x0, y0, x1 - x0, y1 - y0};
+    all = all ? hull(*all, *b) : *b;
   }
   return all;
 }

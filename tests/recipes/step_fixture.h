@@ -21,6 +21,14 @@
 
 namespace recipe_test {
 
+/// The smallest box holding both, a box of no size counting as the point where it stands.
+inline engine::display::Rect hull(const engine::display::Rect& a, const engine::display::Rect& b) {
+  const double x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  const double x1 = std::max(a.x + a.width, b.x + b.width);
+  const double y1 = std::max(a.y + a.height, b.y + b.height);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
 class StepFixture : public shell_test::ShellFixture {
  protected:
   using Clip = engine::display::Clip;
@@ -155,14 +163,7 @@ class StepFixture : public shell_test::ShellFixture {
       if (!child->visible() || child->name() == "hand_mc") continue;
       auto b = pressable(*child);
       if (!b) continue;
-      if (!all) {
-        all = b;
-        continue;
-      }
-      const double x0 = std::min(all->x, b->x), y0 = std::min(all->y, b->y);
-      const double x1 = std::max(all->x + all->width, b->x + b->width);
-      const double y1 = std::max(all->y + all->height, b->y + b->height);
-      all = Rect{x0, y0, x1 - x0, y1 - y0};
+      all = all ? hull(*all, *b) : *b;
     }
     return all;
   }
